@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::files {
+
+/// Folders below the assets in which a relative name is looked up, in order; the assets' own folder comes last.
+void setSearchPaths(std::vector<std::string> paths);
+
+/// The absolute path of an existing file, else an empty text. An absolute name is only checked.
+std::string fullPath(std::string_view name);
+bool exists(std::string_view name);
+
+/// The whole file; logs one error when it is missing or unreadable.
+std::optional<std::string> read(std::string_view name);
+
+/// Where the game may write, with a closing separator.
+std::string writableDirectory();
+
+/// Replaces a file whole or not at all: writes beside it, flushes to the disk and renames. Logs nothing.
+[[nodiscard]] bool writeAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace engine::files
