@@ -1,0 +1,153 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr size_t kSecond = 2 * kRate;  // in interleaved stereo samples
+constexpr double kFullScale = 32768;
+
+const std::filesystem::path kSounds = std::filesystem::path(TUMBLESTACK_ASSETS_DIR) / "sounds";
+
+struct Tune {
+    const char* file;
+    double seconds;  // bars × beats × 60 ÷ tempo
+};
+
+constexpr Tune kTunes[] = {
+    {"menu_music.mp3", 32 * 4 * 60.0 / 136},
+    {"gameplay/back_music/backmusic_usa.mp3", 48 * 4 * 60.0 / 168},
+    {"gameplay/back_music/backmusic_great_britain.mp3", 48 * 3 * 60.0 / 162},
+    {"gameplay/back_music/backmusic_china.mp3", 32 * 4 * 60.0 / 104},
+    {"gameplay/back_music/backmusic_arabic.mp3", 32 * 4 * 60.0 / 116},
+};
+
+using Names = std::vector<std::string>;
+
+/// Every way of joining one choice from each list.
+Names joined(const std::vector<Names>& lists) {
+    Names names{""};
+    for (const Names& choices : lists) {
+        Names longer;
+        for (const std::string& name : names) {
+            for (const std::string& choice : choices) longer.push_back(name + choice);
+        }
+        names = longer;
+    }
+    return names;
+}
+
+/// The effects that the game can ask for, without ".mp3".
+Names effectNames() {
+    const std::vector<std::vector<Names>> families = {
+        {{"menu_start", "gameplay/beam_sound/beam_burning", "gameplay/explosion_sounds/super_bomb_explosion"}},
+        {{"interface/"},
+         {"button_click", "roulette_rotate", "roulette_win", "interface_win_window", "interface_lose_window",
+          "interface_elixir_use", "win_star1", "win_star2", "win_star3"}},
+        {{"interface/map_"},
+         {"building_built", "building_profit_collect", "contract_change_status", "path_trace", "briton_appearance",
+          "\u0441hinese_appearance", "arab_appearance"}},
+        {{"gameplay/others/"},
+         {"placing_of_bomb", "inventory_change_bomb", "beer_barrel_destroy", "bonus_box_hit", "Gameplay_character_move",
+          "Gameplay_dottedLine_move"}},
+        {{"gameplay/bonuses/bonuse_use_"}, {"earthquake", "bomb_uprgade"}},
+        {{"gameplay/explosion_sounds/bomb_"},
+         {"default", "powerfull", "vacuum", "fire", "shrapnel", "freeze", "laser", "barrel"},
+         {"_explosion"}},
+        {{"gameplay/beam_sound/beam_"},
+         {"wood", "stone", "glass", "metal", "ice"},
+         {"_hit_", "_destruction_"},
+         {"1", "2", "3"}},
+        {{"gameplay/human_sounds/Gameplay_"},
+         {"reporter_", "human_usa_", "human_britain_", "human_china_", "human_arabic_"},
+         {"cry", "strike", "fear", "die"}},
+        {{"gameplay/human_sounds/Gameplay_reporter_shield"}},
+    };
+    Names names;
+    for (const auto& family : families) std::ranges::copy(joined(family), std::back_inserter(names));
+    return names;
+}
+
+double peak(std::span<const Sint16> samples) {
+    int highest = 0;
+    for (int sample : samples) highest = std::max(highest, std::abs(sample));
+    return highest / kFullScale;
+}
+
+double decibels(std::span<const Sint16> samples) {
+    double energy = 0;
+    for (double sample : samples) energy += sample * sample;
+    return 20 * std::log10(std::sqrt(energy / samples.size()) / kFullScale);
+}
+
+/// The sharpest corner in either channel: a click is a corner much sharper than the music's own.
+int sharpestCorner(std::span<const Sint16> samples) {
+    int sharpest = 0;
+    for (size_t i = 4; i < samples.size(); ++i) {
+        sharpest = std::max(sharpest, std::abs(samples[i] - 2 * samples[i - 2] + samples[i - 4]));
+    }
+    return sharpest;
+}
+
+class SoundsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_EQ(Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0) << Mix_GetError();
+    }
+    void TearDown() override { Mix_CloseAudio(); }
+
+    /// Empty when the file does not decode.
+    static std::vector<Sint16> decode(const std::string& file) {
+        Mix_Chunk* chunk = Mix_LoadWAV((kSounds / file).c_str());
+        if (!chunk) return {};
+        const auto* first = reinterpret_cast<const Sint16*>(chunk->abuf);
+        std::vector<Sint16> samples(first, first + chunk->alen / sizeof(Sint16));
+        Mix_FreeChunk(chunk);
+        return samples;
+    }
+};
+
+TEST_F(SoundsTest, EveryEffectIsAudibleAndNeitherClipsNorClicks) {
+    for (const std::string& name : effectNames()) {
+        SCOPED_TRACE(name);
+        const std::vector<Sint16> samples = decode(name + ".mp3");
+        ASSERT_GT(samples.size(), kSecond / 20) << Mix_GetError();
+        EXPECT_GT(peak(samples), 0.1);
+        EXPECT_LT(peak(samples), 0.98);
+        EXPECT_LT(peak(std::span(samples).first(8)), 0.02);
+        EXPECT_LT(peak(std::span(samples).last(8)), 0.005);
+    }
+}
+
+TEST_F(SoundsTest, TheWheelTicksForAsLongAsItTurns) {
+    EXPECT_NEAR(static_cast<double>(decode("interface/roulette_rotate.mp3").size()) / kSecond, 7, 0.15);
+}
+
+TEST_F(SoundsTest, TunesAreEvenAndLoopWithoutAGapOrAClick) {
+    for (const Tune& tune : kTunes) {
+        SCOPED_TRACE(tune.file);
+        std::vector<Sint16> samples = decode(tune.file);
+        // Any padding left by the codec would make the beat stumble.
+        ASSERT_NEAR(samples.size(), tune.seconds * kSecond, 2);
+        EXPECT_LT(peak(samples), 0.98);
+        EXPECT_NEAR(decibels(samples), -24, 2);
+
+        const size_t seam = samples.size() / 4 * 2;
+        std::ranges::rotate(samples, samples.end() - seam);
+        const auto around = [&](size_t reach) { return std::span(samples).subspan(seam - reach, 2 * reach); };
+        const int before = sharpestCorner(std::span(samples).subspan(seam - kSecond, kSecond - 8));
+        EXPECT_LT(sharpestCorner(around(8)), before);
+        EXPECT_GT(decibels(around(64)), -60);
+    }
+}
+
+}  // namespace
