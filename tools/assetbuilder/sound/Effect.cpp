@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kDeepestRecipe = 8;
 constexpr const char* kLayerOptions =
-    "at gain pitch low band high q attack decay release shape flutter drive repeat over slow scatter detune climb fade ";
+    "at gain pitch low band high q attack decay release shape flutter drive repeat over slow scatter detune climb "
+    "fade ";
 
 struct Source {
     Signal (*make)(const Statement&, double, Dice&);

@@ -10,16 +10,15 @@ namespace assets::sound {
 namespace {
 
 const std::map<std::string, int> kDrumKeys = {
-    {"kick", 36},   {"rim", 37},    {"snare", 38},  {"clap", 39},   {"hat", 42},     {"floor", 43},
-    {"pedal", 44},  {"tom", 47},    {"crash", 49},  {"china", 52},  {"tamb", 54},    {"splash", 55},
-    {"bongo", 60},  {"slap", 62},   {"conga", 63},  {"tumba", 64},  {"shaker", 70},  {"clip", 76},
-    {"clop", 77},   {"ting", 81},
+    {"kick", 36},  {"rim", 37},   {"snare", 38},  {"clap", 39}, {"hat", 42},    {"floor", 43}, {"pedal", 44},
+    {"tom", 47},   {"crash", 49}, {"china", 52},  {"tamb", 54}, {"splash", 55}, {"bongo", 60}, {"slap", 62},
+    {"conga", 63}, {"tumba", 64}, {"shaker", 70}, {"clip", 76}, {"clop", 77},   {"ting", 81},
 };
 
 /// Semitones above the root of a chord's third, fifth and seventh; a plain triad doubles its root instead.
 const std::map<std::string, std::array<int, 3>> kChordKinds = {
-    {"", {4, 7, 12}},   {"m", {3, 7, 12}},  {"7", {4, 7, 10}},    {"m7", {3, 7, 10}},
-    {"6", {4, 7, 9}},   {"dim", {3, 6, 9}}, {"sus2", {2, 7, 12}}, {"sus4", {5, 7, 12}},
+    {"", {4, 7, 12}}, {"m", {3, 7, 12}},  {"7", {4, 7, 10}},    {"m7", {3, 7, 10}},
+    {"6", {4, 7, 9}}, {"dim", {3, 6, 9}}, {"sus2", {2, 7, 12}}, {"sus4", {5, 7, 12}},
 };
 
 struct Spelling {
@@ -38,8 +37,9 @@ int keyOfDegree(const std::string& degree, const Mark& chord, int lowestRoot, co
     const std::optional<Spelling> root = spell(chord.text);
     if (!root || !kChordKinds.contains(root->rest)) chord.line->fail("'" + chord.text + "' is not a chord");
     const auto [third, fifth, seventh] = kChordKinds.at(root->rest);
-    const std::map<std::string, int> intervals = {{"-5", fifth - 12}, {"1", 0},  {"3", third},       {"5", fifth},
-                                                  {"7", seventh},     {"8", 12}, {"10", third + 12}, {"12", fifth + 12}};
+    const std::map<std::string, int> intervals = {{"-5", fifth - 12}, {"1", 0},          {"3", third},
+                                                  {"5", fifth},       {"7", seventh},    {"8", 12},
+                                                  {"10", third + 12}, {"12", fifth + 12}};
     if (!intervals.contains(degree)) line.fail("'" + degree + "' is not a note, a drum or a degree");
     return lowestRoot + (root->pitchClass - lowestRoot % 12 + 24) % 12 + intervals.at(degree);
 }

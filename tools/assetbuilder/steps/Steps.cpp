@@ -5,6 +5,7 @@ namespace assets {
 Plan planAssets(const Path& content) {
     // Slow steps first, so that no processor is left alone with a long job at the end.
     constexpr void (*kSteps[])(Plan&) = {
+        planSounds,
         planLayouts,
     };
     Plan plan(content);

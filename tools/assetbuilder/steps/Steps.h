@@ -9,5 +9,6 @@ Plan planAssets(const Path& content);
 
 // One step for each kind of asset.
 void planLayouts(Plan& plan);
+void planSounds(Plan& plan);
 
 }  // namespace assets
