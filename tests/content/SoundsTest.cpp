@@ -139,7 +139,7 @@ TEST_F(SoundsTest, TunesAreEvenAndLoopWithoutAGapOrAClick) {
         // Any padding left by the codec would make the beat stumble.
         ASSERT_NEAR(samples.size(), tune.seconds * kSecond, 2);
         EXPECT_LT(peak(samples), 0.98);
-        EXPECT_NEAR(decibels(samples), -24, 2);
+        EXPECT_NEAR(decibels(samples), -27, 2);
 
         const size_t seam = samples.size() / 4 * 2;
         std::ranges::rotate(samples, samples.end() - seam);

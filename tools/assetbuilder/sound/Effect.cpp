@@ -131,7 +131,7 @@ std::vector<Signal> renderEffect(const Statement& sound, const std::vector<State
     trimSilentTail(signal);
     fadeEnds(signal, 0, 0.01);
     // A moment of silence in front keeps the encoder's pre-echo of a sharp attack off the first sample.
-    signal.insert(signal.begin(), toSamples(0.004), 0);
+    signal.insert(signal.begin(), toSamples(0.012), 0);
     amplify(signal, fromDecibels(sound.number("loudness", -18)) / std::ranges::max(loudnessOverTime(signal)));
     std::vector<Signal> channels{std::move(signal)};
     limit(channels);

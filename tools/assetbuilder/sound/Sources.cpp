@@ -129,7 +129,7 @@ Signal makeVoice(const Statement& layer, double pitch, Dice& dice) {
     // A higher voice comes from a smaller throat, but the throat shrinks much less than the pitch rises.
     const double throat = layer.number("throat", 1) * std::cbrt(pitch);
     std::array<Formant, 5> formants;
-    Signal signal = oscillate(layer, pitch, 32, 1.1, 0.2, dice);
+    Signal signal = oscillate(layer, pitch, 32, 0.75, 0.2, dice);
     for (size_t i = 0; i < signal.size(); ++i) {
         const double progress = static_cast<double>(i) / signal.size();
         double sample = signal[i] * utterance.voice.linear(progress) + dice.roll() * utterance.breath.linear(progress);
