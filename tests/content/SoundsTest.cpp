@@ -143,10 +143,10 @@ TEST_F(SoundsTest, TunesAreEvenAndLoopWithoutAGapOrAClick) {
 
         const size_t seam = samples.size() / 4 * 2;
         std::ranges::rotate(samples, samples.end() - seam);
-        const auto around = [&](size_t reach) { return std::span(samples).subspan(seam - reach, 2 * reach); };
-        const int before = sharpestCorner(std::span(samples).subspan(seam - kSecond, kSecond - 8));
-        EXPECT_LT(sharpestCorner(around(8)), before);
-        EXPECT_GT(decibels(around(64)), -60);
+        const auto part = [&](size_t start, size_t count) { return std::span(samples).subspan(start, count); };
+        EXPECT_LT(sharpestCorner(part(seam - 8, 16)), sharpestCorner(part(seam - kSecond, kSecond - 8)));
+        // The last bar rings on across the seam.
+        EXPECT_GT(decibels(part(seam, 128)), decibels(part(seam - 128, 128)) - 10);
     }
 }
 
