@@ -1,0 +1,179 @@
+#include "gameplay/level/LevelController.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "metagame/progress/GameProgress.h"
+
+using enum eAdditionalConditionTypes;
+
+namespace {
+
+// Seconds of judging.
+constexpr float kFirstJudgement = 2;
+constexpr float kPatienceEnds = 10;
+constexpr float kQuietNeeded = 1;
+
+constexpr float kQuietMotion = 0.05f;
+
+constexpr int kScorePerUnusedBomb = 500;
+constexpr int kScorePerSurvivor = 750;
+constexpr float kScoreForFlattening = 3000;
+constexpr float kScoreAtTargetHeight = 100;
+
+constexpr std::pair<eAdditionalConditionTypes, eBombTypes> miserConditionBombTypes[] = {
+    {MiserDefault, eBombTypes::Default}, {MiserPowerful, eBombTypes::Powerful}, {MiserFreeze, eBombTypes::Freeze},
+    {MiserVacuum, eBombTypes::Vacuum},   {MiserFire, eBombTypes::Fire},         {MiserShrapnel, eBombTypes::Shrapnel},
+};
+
+/// For how long the building has been still, if it is. It carries over from one judging, and one level, to the next.
+std::optional<float> quietTime;
+
+PlayerParameters* player() { return GameProgress::sharedProgress()->getPlayerParameters(); }
+
+}  // namespace
+
+LevelController::LevelController(const LevelParameters& parameters, const sReward* reward, LevelControllerDelegate* delegate)
+    : parameters_(parameters), reward_(reward), delegate_(delegate) {
+    for (const eBombTypes kind : BombStock::kKinds)
+        if (parameters.bombs[kind] != 0) stock_[kind] = parameters.bombs[kind];
+}
+
+LevelController* LevelController::createWithLevelParameters(const LevelParameters& parameters, const sReward* reward, LevelControllerDelegate* delegate) {
+    return engine::make<LevelController>(parameters, reward, delegate);
+}
+
+int LevelController::getBombsCountOfType(eBombTypes kind) const {
+    if (kind == eBombTypes::Super)
+        return GameProgress::sharedProgress()->isTutorialLevel() ? 1 : player()->getBonusTypeCount(eBonusTypes::SuperBomb);
+    return BombStock::holds(kind) ? stock_[kind] : kNotInLevel;
+}
+
+void LevelController::changeBombsCount(eBombTypes kind, int change) {
+    if (BombStock::holds(kind))
+        stock_[kind] += change;
+    else if (kind == eBombTypes::Super && !GameProgress::sharedProgress()->isTutorialLevel())
+        player()->increaseBonusTypeCountForValue(eBonusTypes::SuperBomb, change);
+    delegate_->levelBombsCountChanged();
+}
+
+bool LevelController::thereAreNoBombsAvoidingBombsWithType(eBombTypes avoided) const {
+    // Freeze bombs alone bring nothing down.
+    return std::ranges::all_of(BombStock::kKinds, [&](eBombTypes kind) {
+        return kind == eBombTypes::Freeze || kind == avoided || stock_[kind] < 1;
+    });
+}
+
+eBombTypes LevelController::bombTypeFromAdditionalMiserCondition(eAdditionalConditionTypes condition) {
+    for (const auto& [miser, kind] : miserConditionBombTypes)
+        if (miser == condition) return kind;
+    return eBombTypes::None;
+}
+
+bool LevelController::isAdditionalConditionCompleted() const {
+    const eAdditionalConditionTypes condition = parameters_.additionalCondition;
+    if (condition == HumanAlive) return people.total > 0 && people.destroyed == 0;
+    if (condition == HumanKill) return people.allDestroyed();
+    const eBombTypes forbidden = bombTypeFromAdditionalMiserCondition(condition);
+    return forbidden != eBombTypes::None && stock_[forbidden] == parameters_.bombs[forbidden];
+}
+
+eAdditionalBonuses LevelController::getBonusGoal() const {
+    if (bonusBoxes.total > 0) return eAdditionalBonuses::BonusBoxes;
+    return goalObjects.total > 0 ? eAdditionalBonuses::GoalObjects : eAdditionalBonuses::None;
+}
+
+bool LevelController::isBonuseReceived() const {
+    switch (getBonusGoal()) {
+        case eAdditionalBonuses::BonusBoxes: return bonusBoxes.allDestroyed();
+        case eAdditionalBonuses::GoalObjects: return goalObjects.allDestroyed();
+        default: return true;
+    }
+}
+
+void LevelController::increaseScoreForDestroyedGameObject(int score) { score_ = std::max(score_ + score, 0); }
+
+void LevelController::resetAnalyzing(bool analyzing) {
+    analyzing_ = analyzing;
+    judgingTime_ = 0;
+    manualFinishOffered_ = false;
+}
+
+void LevelController::update(float dt, float motion, bool burning) {
+    judgingTime_ += dt;
+    if (judgingTime_ < kFirstJudgement) return;
+
+    if (judgingTime_ >= kPatienceEnds) {
+        analyze();
+    } else if (motion > kQuietMotion || burning) {
+        quietTime.reset();
+    } else if (!quietTime) {
+        quietTime = 0;
+    } else if ((*quietTime += dt) >= kQuietNeeded) {
+        quietTime.reset();
+        analyze();
+    }
+}
+
+void LevelController::analyze() {
+    const bool waitsForSuperBombs = continueWithSuperBomb_ && player()->getBonusTypeCount(eBonusTypes::SuperBomb) != 0;
+    if (analzyeHeight()) return analyzeReachedHeight(waitsForSuperBombs);
+
+    const bool outOfBombs = isThereAreNoBombs() && delegate_->bombsPlacedOnBeamsCount() == 0 && !waitsForSuperBombs;
+    if (outOfBombs || delegate_->thereAreNoBeamsForBombsPlacing()) levelFinished();
+}
+
+void LevelController::analyzeReachedHeight(bool waitsForSuperBombs) {
+    const eAdditionalConditionTypes condition = parameters_.additionalCondition;
+    const bool conditionHolds = isAdditionalConditionCompleted();
+    // Of the conditions, only killing everybody can still be met with more bombs.
+    if (isBonuseReceived() && (conditionHolds || condition != HumanKill)) return levelFinished();
+
+    // Bombs that would cost the second star don't count as bombs left.
+    const eBombTypes spared = conditionHolds ? bombTypeFromAdditionalMiserCondition(condition) : eBombTypes::None;
+    const bool outOfBombs = thereAreNoBombsAvoidingBombsWithType(spared) && delegate_->bombsPlacedOnBeamsCount() == 0;
+    if (!outOfBombs && !delegate_->thereAreNoBeamsForBombsPlacing())
+        allowToFinishManualy();
+    else if (!waitsForSuperBombs)
+        levelFinished();
+}
+
+void LevelController::levelFinished() {
+    delegate_->levelFinished(createLevelReport());
+    stopAnalyzing();
+    finished_ = true;
+}
+
+void LevelController::allowToFinishManualy() {
+    if (manualFinishOffered_) return;
+    delegate_->allowToFinishManualy();
+    manualFinishOffered_ = true;
+}
+
+void LevelController::allPlacedBombWereRemoved() {
+    if (analyzing_) allowToFinishManualy();
+}
+
+int LevelController::winningScore() const {
+    int score = 0;
+    for (const eBombTypes kind : BombStock::kKinds) score += kScorePerUnusedBomb * std::max(stock_[kind], 0);
+
+    const float standing = getSuccessHeight() > 0 ? std::max(currentHeight_, 0.0f) / getSuccessHeight() : 0;
+    score += static_cast<int>(kScoreForFlattening - (kScoreForFlattening - kScoreAtTargetHeight) * standing);
+
+    if (parameters_.additionalCondition == HumanAlive)
+        score += kScorePerSurvivor * std::max(people.total - people.destroyed, 0);
+    return score;
+}
+
+LevelReport LevelController::createLevelReport() {
+    LevelReport report;
+    report.mainConditionCompleted = analzyeHeight();
+    report.additionalCondition = parameters_.additionalCondition;
+    report.additionalConditionPassed = isAdditionalConditionCompleted();
+    if (report.additionalCondition == HumanAlive || report.additionalCondition == HumanKill) report.humanType = humanType_;
+    report.bonuses = getBonusGoal();
+    report.bonusesReceived = report.bonuses != eAdditionalBonuses::None && isBonuseReceived();
+    if (report.mainConditionCompleted) report.scoresInGameWorld = score_ += winningScore();
+    return report;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <box2d/b2_math.h>
+
+#include <optional>
+#include <string>
+
+#include "core/Ref.h"
+#include "core/Value.h"
+#include "gameplay/level/LevelParameters.h"
+
+/// A body of a level file. Positions are in world units, rotations in degrees clockwise.
+struct sBodyParameters {
+    std::string name;
+    b2Vec2 position{0, 0};
+    float rotation = 0;
+    bool flipped = false;
+    unsigned id = 0;
+};
+
+struct sJointParameters {
+    std::string name;
+    b2Vec2 position{0, 0};
+    unsigned idObjectA = 0;
+    unsigned idObjectB = 0;
+};
+
+/// Makes the objects that a level file lists.
+class LevelFileParserDelegate {
+public:
+    virtual void createBeamWithParameters(const std::string& name, const b2Vec2& position, float rotation, unsigned id) = 0;
+    virtual void createDecorWithParameters(const std::string& name, const b2Vec2& position, float rotation, bool flipped, unsigned id) = 0;
+    virtual void createInteractiveWithParameters(const std::string& name, const b2Vec2& position, float rotation, bool flipped, unsigned id) = 0;
+    virtual void createStaticWithParameters(const std::string& name, const b2Vec2& position, float rotation, bool flipped, unsigned id) = 0;
+    virtual void createJointWithParameters(const std::string& name, const b2Vec2& position, unsigned idObjectA, unsigned idObjectB, unsigned id) = 0;
+
+protected:
+    ~LevelFileParserDelegate() = default;
+};
+
+/// One level file.
+class LevelFileParser : public engine::Ref {
+public:
+    explicit LevelFileParser(engine::Dictionary level = {}) : level_(std::move(level)) {}
+
+    /// Null when the file can't be read.
+    static LevelFileParser* createWithFilePath(const std::string& path);
+    static LevelFileParser* createWithDictionary(engine::Dictionary level);
+
+    /// Nothing when the file has none.
+    std::optional<LevelParameters> getLevelParameters() const;
+    /// Width and height in world units.
+    b2Vec2 getLevelSize() const;
+    unsigned getLastObjectID() const;
+    const engine::Dictionary& getLevelDictionary() const { return level_; }
+
+    /// Statics, beams, decor and interactives, then the joints, which name those bodies by id.
+    void loadLevelObjectsToDelegate(LevelFileParserDelegate* delegate) const;
+
+    static sBodyParameters bodyParametersFromDescriptionDictionary(const engine::Dictionary& entry);
+    static sJointParameters jointParametersFromDescriptionDictionary(const engine::Dictionary& entry);
+
+private:
+    engine::Dictionary level_;
+};

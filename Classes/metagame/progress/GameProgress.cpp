@@ -1,0 +1,240 @@
+#include "metagame/progress/GameProgress.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "core/Text.h"
+#include "gameplay/tutorials/TutorialTables.h"
+#include "shell/SoundManager.h"
+#include "shell/services/SystemWrapper.h"
+#include "shell/storage/FileOperation.h"
+#include "shell/storage/SavedFields.h"
+
+using engine::format;
+
+namespace {
+
+constexpr const char* kFile = "player_progress.db";
+constexpr int kAllStars = kChapterCount * kLevelsPerChapter * kStarsPerLevel;
+constexpr double kVideoOfferSeconds = 12 * 60 * 60;
+constexpr size_t kVideoOffersAllowed = 10;
+
+std::string chapterKey(int chapter) { return format("chapter_%d", chapter); }
+
+std::string levelKey(int level) { return format("level_%d", level); }
+
+bool isChapter(int chapter) { return chapter >= 0 && chapter < kChapterCount; }
+
+}  // namespace
+
+GameProgress* GameProgress::sharedProgress() {
+    static GameProgress* const progress = [] {
+        auto* loaded = new GameProgress;
+        loaded->loadProgress();
+        return loaded;
+    }();
+    return progress;
+}
+
+void GameProgress::loadProgress() {
+    const auto saved = FileOperation::readDicFromFileWithProtection(kFile).value_or(engine::Dictionary{});
+    player_ = PlayerParameters::createWithDictionary(saved["PlayerParameters"].getIf<engine::Dictionary>());
+    levels_ = saved["ProgressDic"].asDictionary();
+
+    readSavedNumber(saved, "lastChapter", currentPlayingChapterNumber, 0, kChapterCount - 1);
+    readSavedNumber(saved, "unlockedChaptersFlags", unlockedChaptersFlags_, INT_MIN);
+    readSavedNumber(saved, "summaryStars", summaryStars_, 0, kAllStars);
+    readSavedNumber(saved, "progressLevelNumber", progressLevel_, 1, kLevelsPerChapter);
+    if (const engine::Vec2 offset = saved["lastMapOffsetPoint"].asPoint(); std::isfinite(offset.lengthSquared()))
+        lastMapOffset_ = offset;
+    lastSyncTimeStamp_ = saved["syncTimestamp"].asDouble();
+    videoOfferTimeStamps_.clear();
+    for (const engine::Value& stamp : saved["videoOfferStamsList"].asArray())
+        if (stamp.getIf<std::string>()) videoOfferTimeStamps_.push_back(stamp.asInt64());
+
+    unlimitedEnergy_ = saved.contains("unlimitedEnergy");
+    noAd_ = saved.contains("noAd");
+    competitionLayerHidden_ = saved.contains("competitionLayerHidden");
+    firstLaunch_ = !saved.contains("firstLaunch");
+}
+
+void GameProgress::saveProgress() const {
+    using std::to_string;
+    engine::Dictionary saved{
+        {"PlayerParameters", player_.descriptionDictionary()},
+        {"ProgressDic", levels_},
+        {"lastMapOffsetPoint", format("{%f,%f}", lastMapOffset_.x, lastMapOffset_.y)},
+        {"lastChapter", to_string(currentPlayingChapterNumber)},
+        {"unlockedChaptersFlags", to_string(unlockedChaptersFlags_)},
+        {"summaryStars", to_string(summaryStars_)},
+        {"progressLevelNumber", to_string(progressLevel_)},
+        {"progressChapterNumber", to_string(currentPlayingChapterNumber)},
+        {"syncTimestamp", format("%f", lastSyncTimeStamp_)},
+    };
+    writeSavedFlag(saved, "unlimitedEnergy", unlimitedEnergy_);
+    writeSavedFlag(saved, "noAd", noAd_);
+    writeSavedFlag(saved, "competitionLayerHidden", competitionLayerHidden_);
+    if (!firstLaunch_) saved.set("firstLaunch", "no");
+
+    engine::Array stamps;
+    for (const std::int64_t stamp : videoOfferTimeStamps_) stamps.emplace_back(to_string(stamp));
+    if (!stamps.empty()) saved.set("videoOfferStamsList", std::move(stamps));
+
+    FileOperation::saveDicToFileWithProtection(saved, kFile);
+}
+
+void GameProgress::applySoundEnabled(bool enabled) {
+    player_.setSoundEnabled(enabled);
+    SoundManager::sharedManger()->turnBackgroundMusic(enabled);
+    SoundManager::sharedManger()->turnEffectsSounds(enabled);
+}
+
+void GameProgress::setCurrentPlayingLevelNumber(int level) {
+    if (level != currentPlayingLevelNumber || isTutorialLevel()) loseCounter_ = 0;
+    currentPlayingLevelNumber = level;
+    currentPlayingTutorialKey = eTutorialsKeys::None;
+}
+
+void GameProgress::setCurrentPlayingTutorialKey(eTutorialsKeys key) {
+    if (key != currentPlayingTutorialKey) loseCounter_ = 0;
+    currentPlayingTutorialKey = key;
+    currentPlayingLevelNumber = kNoLevel;
+}
+
+eLOCATION_TYPE GameProgress::getCurrentLocation() const {
+    return isTutorialLevel() ? TutorialTables::getTutorialSpecialLevelsLocation()
+                             : getLocationTypeOfChapter(currentPlayingChapterNumber);
+}
+
+const sReward* GameProgress::getCurrentPlayingLevelRewardData() const {
+    return &kChapters.at(currentPlayingChapterNumber).reward;
+}
+
+std::string GameProgress::getFilePathOfCurrentPlayingLevel() const {
+    return getFilePathOfLevel(currentPlayingChapterNumber, currentPlayingLevelNumber);
+}
+
+int GameProgress::getStarsCountOfCurrentPlayingLevel() const {
+    return getStarsCountOfLevel(currentPlayingChapterNumber, currentPlayingLevelNumber);
+}
+
+int GameProgress::getScoresCountOfCurrentPlayingLevel() const {
+    return getScoresCountOfLevel(currentPlayingChapterNumber, currentPlayingLevelNumber);
+}
+
+void GameProgress::applyCurrentPlayingLevelWithProgress(int stars, int score) {
+    const bool firstWin = getStarsCountOfCurrentPlayingLevel() <= 0 && stars > 0;
+    applyLevelProgress(currentPlayingChapterNumber, currentPlayingLevelNumber, stars, score);
+    if (firstWin && currentPlayingLevelNumber == kLevelsPerChapter) lastLevelCompleted_ = true;
+}
+
+bool GameProgress::unlockNextLevelIfNeeded() {
+    if (getStarsCountOfCurrentPlayingLevel() <= 0) return false;
+
+    const int next = currentPlayingLevelNumber + 1;
+    const bool opens =
+        next <= kLevelsPerChapter && getStarsCountOfLevel(currentPlayingChapterNumber, next) == LevelProgress::kClosed;
+    if (opens) {
+        applyLevelProgress(currentPlayingChapterNumber, next, 0, 0);
+        progressLevel_ = next;
+    }
+    unlockChaptersIfNeeded();
+    return opens;
+}
+
+std::string GameProgress::getFilePathOfLevel(int chapter, int level) {
+    return format("levels/chapter_%d/level_%d.plist", chapter, level);
+}
+
+LevelProgress GameProgress::getProgressOfLevel(int chapter, int level) const {
+    const auto* text = levels_[chapterKey(chapter)].asDictionary()[levelKey(level)].getIf<std::string>();
+    LevelProgress progress = text ? LevelProgress::fromString(*text) : LevelProgress{};
+    if (level == 1) progress.stars = std::max(progress.stars, 0);
+    return progress;
+}
+
+void GameProgress::setProgressOfLevel(int chapter, int level, const LevelProgress& progress) {
+    savedSection(levels_, chapterKey(chapter)).set(levelKey(level), progress.toString());
+}
+
+void GameProgress::setSpendEnergyFlagForLevel(bool spent, int chapter, int level) {
+    LevelProgress progress = getProgressOfLevel(chapter, level);
+    progress.energySpent = spent;
+    setProgressOfLevel(chapter, level, progress);
+}
+
+void GameProgress::applyLevelProgress(int chapter, int level, int stars, int score) {
+    LevelProgress progress = getProgressOfLevel(chapter, level);
+    summaryStars_ += std::max(stars - std::max(progress.stars, 0), 0);
+    progress.stars = std::max(progress.stars, stars);
+    progress.score = std::max(progress.score, score);
+    setProgressOfLevel(chapter, level, progress);
+}
+
+int GameProgress::getNeededEnergyForLevelStart(int chapter, int level) const {
+    if (unlimitedEnergy_ || getStarsCountOfLevel(chapter, level) == kStarsPerLevel) return 0;
+    return kChapters.at(chapter).energyCost;
+}
+
+void GameProgress::updateCurrentProgressLevel() {
+    progressLevel_ = kNoLevel;
+    for (int level = 1; level <= kLevelsPerChapter && progressLevel_ == kNoLevel; ++level)
+        if (getStarsCountOfLevel(currentPlayingChapterNumber, level) == 0) progressLevel_ = level;
+}
+
+eLOCATION_TYPE GameProgress::getLocationTypeOfChapter(int chapter) {
+    return isChapter(chapter) ? kChapters[chapter].location : eLOCATION_TYPE::None;
+}
+
+int GameProgress::getStarsCountOfChapter(int chapter) const {
+    int sum = 0;
+    for (int level = 1; level <= kLevelsPerChapter; ++level) {
+        const int stars = getStarsCountOfLevel(chapter, level);
+        if (stars == LevelProgress::kClosed) break;
+        sum += stars;
+    }
+    return sum;
+}
+
+std::int64_t GameProgress::getSummaryScores() const {
+    std::int64_t sum = 0;
+    for (int chapter = 0; chapter < kChapterCount; ++chapter)
+        for (int level = 1; level <= kLevelsPerChapter; ++level) sum += getScoresCountOfLevel(chapter, level);
+    return sum;
+}
+
+bool GameProgress::isChapterNumberUnlocked(int chapter) const {
+    return isChapter(chapter) && (unlockedChaptersFlags_ & (1 << chapter));
+}
+
+void GameProgress::setChapterNumberUnlocked(int chapter) {
+    if (isChapter(chapter)) unlockedChaptersFlags_ |= 1 << chapter;
+}
+
+void GameProgress::unlockChaptersIfNeeded() {
+    for (int chapter = 0; chapter < kChapterCount; ++chapter)
+        if (summaryStars_ >= getStarsCountForChapterUnlock(chapter)) setChapterNumberUnlocked(chapter);
+}
+
+bool GameProgress::isBonusAvailable(eBonusTypes bonus) const {
+    const eTutorialsKeys tutorial = TutorialTables::getTutorialKeyOfBonus(bonus);
+    if (isTutorialLevel()) return currentPlayingTutorialKey == tutorial;
+    if (player_.getTutorialCompletedFlag(tutorial) || player_.getBonusTypeCount(bonus) >= 0) return true;
+
+    const BonusGateLevel& gate = *std::ranges::find(bonusGateLevels, bonus, &BonusGateLevel::bonus);
+    return currentPlayingChapterNumber > gate.chapter || currentPlayingLevelNumber >= gate.level ||
+           currentPlayingLevelNumber == kNoLevel;
+}
+
+bool GameProgress::isAnyBonusFromInventoryAvaiable() const {
+    return isBonusAvailable(eBonusTypes::Earthquake) || isBonusAvailable(eBonusTypes::Shield) ||
+           isBonusAvailable(eBonusTypes::BombUpgrade);
+}
+
+bool GameProgress::isVideoOfferAllowed() {
+    const double cutoff = SystemWrapper::absoluteTime() - kVideoOfferSeconds;
+    while (!videoOfferTimeStamps_.empty() && static_cast<double>(videoOfferTimeStamps_.back()) < cutoff)
+        videoOfferTimeStamps_.pop_back();
+    return videoOfferTimeStamps_.size() < kVideoOffersAllowed;
+}

@@ -1,0 +1,59 @@
+#include "shell/CachedFilesDictionary.h"
+
+#include "core/PropertyList.h"
+#include "core/Text.h"
+
+namespace {
+
+using enum eCachedFilesDictionariesKeys;
+
+constexpr std::pair<eCachedFilesDictionariesKeys, const char*> kFiles[] = {
+    {Flinders, "flinders_particle"},
+    {Burning, "burning_particle"},
+    {Erosion, "erosion_particle"},
+    {FireExplosion, "fire_explosion_particle"},
+    {FireSpotlight, "fire_spotlight_particle"},
+    {FireExplosionRing, "fire_explosion_ring"},
+    {VacuumSpotlight, "vacuum_spotlight_particle"},
+    {ShrapnelSpotlight, "shrapnel_spotlight_particle"},
+    {FreezeSpotlight, "freeze_spotlight_particle"},
+    {DynamiteSpotlight, "dynamite_spotlight_particle"},
+    {VacuumExplosion1, "vacuum_explosion_particle_1"},
+    {VacuumExplosion2, "vacuum_explosion_particle_2"},
+    {VacuumExplosion3, "vacuum_explosion_particle_3"},
+    {FreezeExplosion, "freeze_explosion_particle"},
+    {FreezeFinish, "freeze_finish_particle"},
+    {SuperBombExplosion1, "superbomb_explosion_particle_1"},
+    {SuperBombExplosion2, "superbomb_explosion_particle_2"},
+    {LaserExplosion, "laser_explosion_particle"},
+    {ShrapnelEffect, "shrapnel_effect_particle"},
+    {FreezingEffect, "freezing_effect_particle"},
+    {DestructionSmoke, "destraction_smoke_particle"},
+    {LandingSmokeLeft, "landing_smoke_left"},
+    {LandingSmokeRight, "landing_smoke_right"},
+    {WinStars, "win_stars"},
+    {LevelUp, "level_up1"},
+};
+
+}  // namespace
+
+CachedFilesDictionary* CachedFilesDictionary::shared() {
+    static CachedFilesDictionary* const cache = [] {
+        auto* created = new CachedFilesDictionary;
+        created->loadFilesToDictionaries();
+        return created;
+    }();
+    return cache;
+}
+
+const engine::Dictionary* CachedFilesDictionary::getDictionaryForKey(eCachedFilesDictionariesKeys key) const {
+    const auto entry = dictionaries_.find(key);
+    return entry == dictionaries_.end() ? nullptr : &entry->second;
+}
+
+void CachedFilesDictionary::loadFilesToDictionaries() {
+    for (const auto& [key, name] : kFiles) {
+        if (auto dictionary = engine::readPropertyList(engine::format("particles/%s.plist", name)))
+            dictionaries_.emplace(key, std::move(*dictionary));
+    }
+}

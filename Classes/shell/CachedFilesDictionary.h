@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+
+#include "core/Value.h"
+
+enum class eCachedFilesDictionariesKeys {
+    Flinders = 1,
+    Burning,
+    Erosion,
+    FireExplosion,
+    FireSpotlight,
+    FireExplosionRing,
+    VacuumSpotlight,
+    ShrapnelSpotlight,
+    FreezeSpotlight,
+    DynamiteSpotlight = 10,
+    VacuumExplosion1,
+    VacuumExplosion2,
+    VacuumExplosion3,
+    FreezeExplosion,
+    FreezeFinish,
+    SuperBombExplosion1,
+    SuperBombExplosion2,
+    LaserExplosion,
+    ShrapnelEffect,
+    FreezingEffect = 20,
+    DestructionSmoke,
+    LandingSmokeLeft,
+    LandingSmokeRight,
+    WinStars,
+    LevelUp = 25,
+};
+
+/// The particle definitions, read once.
+class CachedFilesDictionary {
+public:
+    /// The first call reads every file.
+    static CachedFilesDictionary* shared();
+
+    /// Null when the file could not be read.
+    const engine::Dictionary* getDictionaryForKey(eCachedFilesDictionariesKeys key) const;
+
+private:
+    void loadFilesToDictionaries();
+
+    std::map<eCachedFilesDictionariesKeys, engine::Dictionary> dictionaries_;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Ref.h"
+#include "shell/GameTypes.h"
+
+namespace engine {
+class Texture;
+}
+
+/// Knows the game's sheets, shape files and atlases, and keeps the art of one location and day time loaded.
+class ResourcesManager {
+public:
+    static ResourcesManager* sharedManager();
+
+    void loadMainMenuResources();
+    void loadMenuWindowsResources();
+    void loadEffectsResources();
+    void loadPhysicsModels();
+    void loadGameWorldResourcesCommon();
+    void unLoadLoadingBackgroundTexture();
+
+    void loadResourcesForLocationIfNeeded(eLOCATION_TYPE location, eDayTime dayTime);
+    eLOCATION_TYPE getResourcesLocation() const { return location_; }
+    eDayTime getResourcesDayTime() const { return dayTime_; }
+
+    engine::Texture* getGameObjectsCommonTexture() const { return gameObjectsTexture_; }
+    engine::Texture* getDecorObjectsCommonTexture() const { return commonDecorTexture_; }
+    engine::Texture* getGameObjectsLocationSpecificTexture() const { return locationDecorTexture_; }
+
+    std::string getGameObjectsAnimatedLocationSpecificAtlasPath() const;
+    static std::string getMapAnimatedLocationSpecificAtlatPath(eLOCATION_TYPE location);
+    static std::string getMenuAnimatedAtlasPath();
+    static std::string getMainHeroInGameAtlasPath();
+    static std::string getPathToSpineAnimation(std::string_view name);
+    static std::string chapterSpriteNameOfLocation(eLOCATION_TYPE location, eDayTime dayTime);
+
+private:
+    void loadGameWorldObjectsForLocation(eLOCATION_TYPE location);
+    void unLoadGameWorldObjectsForLocation(eLOCATION_TYPE location);
+
+    engine::Retained<engine::Texture> gameObjectsTexture_;
+    engine::Retained<engine::Texture> commonDecorTexture_;
+    engine::Retained<engine::Texture> locationDecorTexture_;
+    eLOCATION_TYPE location_ = eLOCATION_TYPE::None;
+    eDayTime dayTime_ = eDayTime::None;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+/// The game's door to the Java activity and to the clock.
+class SystemWrapper {
+public:
+    /// The activity supplies the title itself.
+    static void notifyLocalNotification(int id, const std::string& title, const std::string& body, int delaySeconds);
+    static void removeLocalNotification(int id);
+    static void showRateAlert(const std::string& message, const std::string& cancelTitle, const std::string& yesTitle,
+                              const std::string& dontAskTitle, const std::string& address);
+
+    /// Whole seconds since the epoch.
+    static double absoluteTime();
+
+    // The activity always delivers every finger, and opens no addresses.
+    static void turnMultiTouchON() {}
+    static void turnMultiTouchOFF() {}
+    static void openURL(const std::string& /*address*/) {}
+};

@@ -1,0 +1,68 @@
+#include "shell/storage/FileOperation.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "core/Log.h"
+#include "platform/Files.h"
+#include "shell/BuildSettings.h"
+#include "shell/storage/JSONConverter.h"
+
+namespace {
+
+[[noreturn]] void giveUp(const char* message, int exitCode) {
+    std::fputs(message, stderr);
+    std::exit(exitCode);
+}
+
+std::string readOrGiveUp(const std::string& path) {
+    const auto close = [](std::FILE* file) { std::fclose(file); };
+    const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "rb"));
+    if (!file) giveUp("File error", 1);
+
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) giveUp("Reading error", 3);
+
+    std::string bytes;
+    try {
+        bytes.resize(size);
+    } catch (const std::exception&) {
+        giveUp("Memory error", 2);
+    }
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) giveUp("Reading error", 3);
+    return bytes;
+}
+
+}  // namespace
+
+void FileOperation::encryptionFunc(std::span<char> buffer) {
+    for (size_t i = 0; i < buffer.size(); ++i) buffer[i] ^= settings::kSaveKey[i % settings::kSaveKey.size()];
+}
+
+void FileOperation::saveDicToFileWithProtection(const engine::Dictionary& dictionary, const std::string& name) {
+    const std::string path = engine::files::writableDirectory() + name;
+    engine::log("Saving file - %s", path.c_str());
+
+    std::string text = JSONConverter::strFrom(dictionary);
+    encryptionFunc(text);
+    if (!engine::files::writeAtomically(path, text)) engine::logError("can not create file %s", path.c_str());
+}
+
+std::optional<engine::Dictionary> FileOperation::readDicFromFileWithProtection(const std::string& name) {
+    const std::string path = engine::files::writableDirectory() + name;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return std::nullopt;
+
+    std::string text = readOrGiveUp(path);
+    encryptionFunc(text);
+    auto dictionary = JSONConverter::dictionaryFrom(text);
+    if (!dictionary) {
+        std::filesystem::rename(path, path + ".damaged", error);
+        engine::logError("%s is damaged%s; starting from the defaults", path.c_str(),
+                         error ? "" : " and was set aside as .damaged");
+    }
+    return dictionary;
+}
