@@ -129,4 +129,6 @@ enum class eProductTypes {
 
 /// The number behind any of these kinds.
 template <class Enum>
-constexpr int toInt(Enum value) { return static_cast<int>(value); }
+constexpr int toInt(Enum value) {
+    return static_cast<int>(value);
+}

@@ -36,7 +36,9 @@ PlatformParams::PlatformParams(engine::Size screen)
     windowSize_ = kDesignSize * std::min(fit, kLargestWindowFactor) * art_->windowShrink;
 }
 
-void PlatformParams::setPTM_current(float ratio) { ptmCurrent_ = ratio; }
+void PlatformParams::setPTM_current(float ratio) {
+    ptmCurrent_ = ratio;
+}
 
 void PlatformParams::initResourcesPathes(const std::string& directory) const {
     engine::files::setSearchPaths({directory, directory + "/menu", directory + "/fonts_bitmap/" + language_, "levels",

@@ -24,9 +24,9 @@ constexpr LocationNames kLocationNames[] = {
     {eLOCATION_TYPE::Arabic, "arabic", "arabic", ""},
 };
 
-constexpr const char* kShapeFiles[] = {"beams",      "interactives", "static",
-                                       "decors_all", "decors_usa",   "decors_china",
-                                       "decors_great_britain", "decors_arabic"};
+constexpr const char* kShapeFiles[] = {
+    "beams",        "interactives",         "static",       "decors_all", "decors_usa",
+    "decors_china", "decors_great_britain", "decors_arabic"};
 
 LocationNames namesOf(eLOCATION_TYPE location) {
     for (const LocationNames& names : kLocationNames)
@@ -34,7 +34,9 @@ LocationNames namesOf(eLOCATION_TYPE location) {
     return {location, "", "", ""};
 }
 
-const char* daySuffix(eDayTime dayTime) { return dayTime == eDayTime::Day ? "_day" : "_night"; }
+const char* daySuffix(eDayTime dayTime) {
+    return dayTime == eDayTime::Day ? "_day" : "_night";
+}
 
 std::string pathToLocationsMap(eLOCATION_TYPE location, eDayTime dayTime) {
     return format("menu/location_%s%s", namesOf(location).scenery, daySuffix(dayTime));
@@ -74,7 +76,9 @@ ResourcesManager* ResourcesManager::sharedManager() {
     return manager;
 }
 
-void ResourcesManager::loadMainMenuResources() { loadSheet("main_menu"); }
+void ResourcesManager::loadMainMenuResources() {
+    loadSheet("main_menu");
+}
 
 void ResourcesManager::loadMenuWindowsResources() {
     loadSheet("windows");
@@ -98,7 +102,9 @@ void ResourcesManager::loadGameWorldResourcesCommon() {
     commonDecorTexture_ = loadSheet("game_objects_skins/decor_all");
 }
 
-void ResourcesManager::unLoadLoadingBackgroundTexture() { engine::textureCache::remove("loading.webp"); }
+void ResourcesManager::unLoadLoadingBackgroundTexture() {
+    engine::textureCache::remove("loading.webp");
+}
 
 void ResourcesManager::loadResourcesForLocationIfNeeded(eLOCATION_TYPE location, eDayTime dayTime) {
     if (location == location_ && dayTime == dayTime_) return;
@@ -135,7 +141,9 @@ std::string ResourcesManager::getMapAnimatedLocationSpecificAtlatPath(eLOCATION_
     return pathToMapAnimatedLocationSpecific(location) + ".atlas";
 }
 
-std::string ResourcesManager::getMenuAnimatedAtlasPath() { return "spine_animations_resources/menu_animations.atlas"; }
+std::string ResourcesManager::getMenuAnimatedAtlasPath() {
+    return "spine_animations_resources/menu_animations.atlas";
+}
 
 std::string ResourcesManager::getMainHeroInGameAtlasPath() {
     return "spine_animations_resources/main_hero_in_game.atlas";

@@ -59,22 +59,30 @@ const char* wordFor(const std::pair<Key, const char*> (&table)[Count], Key wante
     return "";
 }
 
-std::string explosionSound(const char* bomb) { return format("explosion_sounds/%s_explosion.mp3", bomb); }
+std::string explosionSound(const char* bomb) {
+    return format("explosion_sounds/%s_explosion.mp3", bomb);
+}
 
 std::string beamSound(const char* material, bool destruction, int variant) {
     return format("beam_sound/beam_%s_%s_%d.mp3", material, destruction ? "destruction" : "hit", variant);
 }
 
-std::string reporterSound(const char* voice) { return format("human_sounds/Gameplay_reporter_%s.mp3", voice); }
+std::string reporterSound(const char* voice) {
+    return format("human_sounds/Gameplay_reporter_%s.mp3", voice);
+}
 
 std::string protestSound(eLOCATION_TYPE location, const char* voice) {
     const char* place = location == eLOCATION_TYPE::GreatBritain ? "britain" : wordFor(kTunes, location);
     return format("human_sounds/Gameplay_human_%s_%s.mp3", place, voice);
 }
 
-std::string winLoseSound(bool win) { return win ? "interface_win_window.mp3" : "interface_lose_window.mp3"; }
+std::string winLoseSound(bool win) {
+    return win ? "interface_win_window.mp3" : "interface_lose_window.mp3";
+}
 
-std::string starSound(int star) { return format("win_star%d.mp3", star); }
+std::string starSound(int star) {
+    return format("win_star%d.mp3", star);
+}
 
 std::vector<std::string> gameSoundsOf(eLOCATION_TYPE location) {
     std::vector<std::string> names{kBombPlaced, kInventoryChange, kBonusBoxHit, kForemanArrives,
@@ -117,17 +125,25 @@ void SoundManager::preloadLevelSounds(eLOCATION_TYPE location) {
         audio::preloadEffect(kInterfaceFolder + name);
 }
 
-void SoundManager::startPlayingMenuMusic() { playMusic("sounds/menu_music.mp3"); }
+void SoundManager::startPlayingMenuMusic() {
+    playMusic("sounds/menu_music.mp3");
+}
 
 void SoundManager::startPlayingGameWorldMusic(eLOCATION_TYPE location) {
     playMusic(kGameplayFolder + format("back_music/backmusic_%s.mp3", wordFor(kTunes, location)));
 }
 
-void SoundManager::turnBackgroundMusic(bool on) { audio::setMusicVolume(on ? 1 : 0); }
+void SoundManager::turnBackgroundMusic(bool on) {
+    audio::setMusicVolume(on ? 1 : 0);
+}
 
-void SoundManager::turnEffectsSounds(bool on) { audio::setEffectsVolume(on ? 1 : 0); }
+void SoundManager::turnEffectsSounds(bool on) {
+    audio::setEffectsVolume(on ? 1 : 0);
+}
 
-void SoundManager::stopSoundWithID(SoundId sound) { audio::stopEffect(sound); }
+void SoundManager::stopSoundWithID(SoundId sound) {
+    audio::stopEffect(sound);
+}
 
 SoundManager::SoundId SoundManager::playInterfaceSound(const std::string& name) {
     return audio::playEffect(kInterfaceFolder + name);
@@ -143,29 +159,45 @@ SoundManager::SoundId SoundManager::playGameSound(const std::string& name) {
     return audio::playEffect(kGameplayFolder + name);
 }
 
-SoundManager::SoundId SoundManager::playStartGameSound() { return audio::playEffect("sounds/menu_start.mp3"); }
+SoundManager::SoundId SoundManager::playStartGameSound() {
+    return audio::playEffect("sounds/menu_start.mp3");
+}
 
-SoundManager::SoundId SoundManager::playButtonClickSound() { return playInterfaceSound("button_click.mp3"); }
+SoundManager::SoundId SoundManager::playButtonClickSound() {
+    return playInterfaceSound("button_click.mp3");
+}
 
 SoundManager::SoundId SoundManager::playInventoryChangeSound() {
     return audio::playEffect(kGameplayFolder + kInventoryChange);
 }
 
-SoundManager::SoundId SoundManager::playLotteryRotate() { return playInterfaceSound("roulette_rotate.mp3"); }
+SoundManager::SoundId SoundManager::playLotteryRotate() {
+    return playInterfaceSound("roulette_rotate.mp3");
+}
 
-SoundManager::SoundId SoundManager::playLotteryWinSound() { return playInterfaceSound("roulette_win.mp3"); }
+SoundManager::SoundId SoundManager::playLotteryWinSound() {
+    return playInterfaceSound("roulette_win.mp3");
+}
 
-SoundManager::SoundId SoundManager::playWinLoseSound(bool win) { return playInterfaceSound(winLoseSound(win)); }
+SoundManager::SoundId SoundManager::playWinLoseSound(bool win) {
+    return playInterfaceSound(winLoseSound(win));
+}
 
-SoundManager::SoundId SoundManager::playSoundOfWinStarNumbered(int star) { return playInterfaceSound(starSound(star)); }
+SoundManager::SoundId SoundManager::playSoundOfWinStarNumbered(int star) {
+    return playInterfaceSound(starSound(star));
+}
 
-SoundManager::SoundId SoundManager::playBuildingWasBuiltSound() { return playInterfaceSound("map_building_built.mp3"); }
+SoundManager::SoundId SoundManager::playBuildingWasBuiltSound() {
+    return playInterfaceSound("map_building_built.mp3");
+}
 
 SoundManager::SoundId SoundManager::playContratChangedStatusSound() {
     return playInterfaceSound("map_contract_change_status.mp3");
 }
 
-SoundManager::SoundId SoundManager::playbombPlacedSound() { return playGameSound(kBombPlaced); }
+SoundManager::SoundId SoundManager::playbombPlacedSound() {
+    return playGameSound(kBombPlaced);
+}
 
 SoundManager::SoundId SoundManager::playBombExplosionSound(eBombTypes kind) {
     const char* bomb = wordFor(kExplosions, kind);
@@ -176,9 +208,13 @@ SoundManager::SoundId SoundManager::playBeerBarrelDestroySound() {
     return playGameSound("others/beer_barrel_destroy.mp3");
 }
 
-SoundManager::SoundId SoundManager::playBonuseSound() { return playGameSound(kBonusBoxHit); }
+SoundManager::SoundId SoundManager::playBonuseSound() {
+    return playGameSound(kBonusBoxHit);
+}
 
-SoundManager::SoundId SoundManager::playBurningSound() { return playGameSound(kBurning); }
+SoundManager::SoundId SoundManager::playBurningSound() {
+    return playGameSound(kBurning);
+}
 
 SoundManager::SoundId SoundManager::playBonusUseSound(eBonusTypes bonus) {
     switch (bonus) {
@@ -188,7 +224,9 @@ SoundManager::SoundId SoundManager::playBonusUseSound(eBonusTypes bonus) {
     }
 }
 
-SoundManager::SoundId SoundManager::playMainHeroAppearanceInGameWorld() { return playGameSound(kForemanArrives); }
+SoundManager::SoundId SoundManager::playMainHeroAppearanceInGameWorld() {
+    return playGameSound(kForemanArrives);
+}
 
 SoundManager::SoundId SoundManager::playBeamSound(eMaterialTypes material, ePhysicSoundTypes type) {
     const char* word = wordFor(kBeamMaterials, material);

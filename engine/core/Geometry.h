@@ -68,6 +68,8 @@ struct Rect {
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    constexpr bool operator==(const Affine&) const = default;
+
     constexpr Vec2 apply(Vec2 point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
     /// The smallest upright rectangle round the mapped one.
     Rect apply(const Rect& rect) const;

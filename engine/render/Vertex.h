@@ -11,6 +11,8 @@ struct Vertex {
     float x = 0, y = 0, z = 0;
     Color4 color;
     float u = 0, v = 0;  // v runs down the texture
+
+    constexpr bool operator==(const Vertex&) const = default;
 };
 static_assert(sizeof(Vertex) == 24);
 

@@ -29,23 +29,28 @@ constexpr std::pair<eAdditionalConditionTypes, eBombTypes> miserConditionBombTyp
 /// For how long the building has been still, if it is. It carries over from one judging, and one level, to the next.
 std::optional<float> quietTime;
 
-PlayerParameters* player() { return GameProgress::sharedProgress()->getPlayerParameters(); }
+PlayerParameters* player() {
+    return GameProgress::sharedProgress()->getPlayerParameters();
+}
 
 }  // namespace
 
-LevelController::LevelController(const LevelParameters& parameters, const sReward* reward, LevelControllerDelegate* delegate)
+LevelController::LevelController(const LevelParameters& parameters, const sReward* reward,
+                                 LevelControllerDelegate* delegate)
     : parameters_(parameters), reward_(reward), delegate_(delegate) {
     for (const eBombTypes kind : BombStock::kKinds)
         if (parameters.bombs[kind] != 0) stock_[kind] = parameters.bombs[kind];
 }
 
-LevelController* LevelController::createWithLevelParameters(const LevelParameters& parameters, const sReward* reward, LevelControllerDelegate* delegate) {
+LevelController* LevelController::createWithLevelParameters(const LevelParameters& parameters, const sReward* reward,
+                                                            LevelControllerDelegate* delegate) {
     return engine::make<LevelController>(parameters, reward, delegate);
 }
 
 int LevelController::getBombsCountOfType(eBombTypes kind) const {
     if (kind == eBombTypes::Super)
-        return GameProgress::sharedProgress()->isTutorialLevel() ? 1 : player()->getBonusTypeCount(eBonusTypes::SuperBomb);
+        return GameProgress::sharedProgress()->isTutorialLevel() ? 1
+                                                                 : player()->getBonusTypeCount(eBonusTypes::SuperBomb);
     return BombStock::holds(kind) ? stock_[kind] : kNotInLevel;
 }
 
@@ -91,7 +96,9 @@ bool LevelController::isBonuseReceived() const {
     }
 }
 
-void LevelController::increaseScoreForDestroyedGameObject(int score) { score_ = std::max(score_ + score, 0); }
+void LevelController::increaseScoreForDestroyedGameObject(int score) {
+    score_ = std::max(score_ + score, 0);
+}
 
 void LevelController::resetAnalyzing(bool analyzing) {
     analyzing_ = analyzing;
@@ -171,7 +178,8 @@ LevelReport LevelController::createLevelReport() {
     report.mainConditionCompleted = analzyeHeight();
     report.additionalCondition = parameters_.additionalCondition;
     report.additionalConditionPassed = isAdditionalConditionCompleted();
-    if (report.additionalCondition == HumanAlive || report.additionalCondition == HumanKill) report.humanType = humanType_;
+    if (report.additionalCondition == HumanAlive || report.additionalCondition == HumanKill)
+        report.humanType = humanType_;
     report.bonuses = getBonusGoal();
     report.bonusesReceived = report.bonuses != eAdditionalBonuses::None && isBonuseReceived();
     if (report.mainConditionCompleted) report.scoresInGameWorld = score_ += winningScore();

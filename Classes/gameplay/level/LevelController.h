@@ -40,7 +40,8 @@ public:
 
     /// `reward` is null in a tutorial level.
     LevelController(const LevelParameters& parameters, const sReward* reward, LevelControllerDelegate* delegate);
-    static LevelController* createWithLevelParameters(const LevelParameters& parameters, const sReward* reward, LevelControllerDelegate* delegate);
+    static LevelController* createWithLevelParameters(const LevelParameters& parameters, const sReward* reward,
+                                                      LevelControllerDelegate* delegate);
 
     const LevelParameters& getLevelParameters() const { return parameters_; }
     const sReward* getReward() const { return reward_; }

@@ -17,7 +17,8 @@ b2Vec2 readVector(const engine::Value& value) {
 }
 
 bool isPlaceable(const std::string& name, b2Vec2 position, float rotation = 0) {
-    if (std::abs(position.x) < kFarthest && std::abs(position.y) < kFarthest && std::abs(rotation) < kFarthest) return true;
+    if (std::abs(position.x) < kFarthest && std::abs(position.y) < kFarthest && std::abs(rotation) < kFarthest)
+        return true;
     engine::logError("LevelFileParser - %s lies outside any world and is skipped", name.c_str());
     return false;
 }
@@ -53,7 +54,9 @@ b2Vec2 LevelFileParser::getLevelSize() const {
     return isPlaceable("levelSize", size) ? size : b2Vec2{0, 0};
 }
 
-unsigned LevelFileParser::getLastObjectID() const { return level_["lastID"].asInt64(); }
+unsigned LevelFileParser::getLastObjectID() const {
+    return level_["lastID"].asInt64();
+}
 
 void LevelFileParser::loadLevelObjectsToDelegate(LevelFileParserDelegate* delegate) const {
     engine::log("LevelFileParser - loading level objects...");

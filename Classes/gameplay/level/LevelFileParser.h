@@ -28,11 +28,16 @@ struct sJointParameters {
 /// Makes the objects that a level file lists.
 class LevelFileParserDelegate {
 public:
-    virtual void createBeamWithParameters(const std::string& name, const b2Vec2& position, float rotation, unsigned id) = 0;
-    virtual void createDecorWithParameters(const std::string& name, const b2Vec2& position, float rotation, bool flipped, unsigned id) = 0;
-    virtual void createInteractiveWithParameters(const std::string& name, const b2Vec2& position, float rotation, bool flipped, unsigned id) = 0;
-    virtual void createStaticWithParameters(const std::string& name, const b2Vec2& position, float rotation, bool flipped, unsigned id) = 0;
-    virtual void createJointWithParameters(const std::string& name, const b2Vec2& position, unsigned idObjectA, unsigned idObjectB, unsigned id) = 0;
+    virtual void createBeamWithParameters(const std::string& name, const b2Vec2& position, float rotation,
+                                          unsigned id) = 0;
+    virtual void createDecorWithParameters(const std::string& name, const b2Vec2& position, float rotation,
+                                           bool flipped, unsigned id) = 0;
+    virtual void createInteractiveWithParameters(const std::string& name, const b2Vec2& position, float rotation,
+                                                 bool flipped, unsigned id) = 0;
+    virtual void createStaticWithParameters(const std::string& name, const b2Vec2& position, float rotation,
+                                            bool flipped, unsigned id) = 0;
+    virtual void createJointWithParameters(const std::string& name, const b2Vec2& position, unsigned idObjectA,
+                                           unsigned idObjectB, unsigned id) = 0;
 
 protected:
     ~LevelFileParserDelegate() = default;

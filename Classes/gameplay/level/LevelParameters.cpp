@@ -8,9 +8,9 @@ namespace {
 
 // Level files spell the freeze bombs with three e's.
 constexpr std::pair<eBombTypes, const char*> kBombKeys[] = {
-    {eBombTypes::Default, "default_bombs"},    {eBombTypes::Fire, "fire_bombs"},
-    {eBombTypes::Freeze, "freeeze_bombs"},     {eBombTypes::Powerful, "powerfull_bombs"},
-    {eBombTypes::Shrapnel, "shrapnel_bombs"},  {eBombTypes::Vacuum, "vacuum_bombs"},
+    {eBombTypes::Default, "default_bombs"},   {eBombTypes::Fire, "fire_bombs"},
+    {eBombTypes::Freeze, "freeeze_bombs"},    {eBombTypes::Powerful, "powerfull_bombs"},
+    {eBombTypes::Shrapnel, "shrapnel_bombs"}, {eBombTypes::Vacuum, "vacuum_bombs"},
     {eBombTypes::Laser, "laser_bombs"},
 };
 

@@ -25,10 +25,13 @@ struct TutorialTables {
         {eTutorialsKeys::VacuumBomb, eBombTypes::Vacuum, {}, "wood_beam_1x2", "VACUUM_BOMB_TUTORIAL_TEXT"},
         {eTutorialsKeys::FreezeBomb, eBombTypes::Freeze, {}, "wood_beam_1x12", "FREEZE_BOMB_TUTORIAL_TEXT"},
         {eTutorialsKeys::LaserBomb, eBombTypes::Laser, {}, "wood_beam_1x14", "LASER_BOMB_TUTORIAL_TEXT"},
-        {eTutorialsKeys::SuperBomb, eBombTypes::Super, eBonusTypes::SuperBomb, "wood_beam_1x6", "SUPER_BOMB_TUTORIAL_TEXT"},
+        {eTutorialsKeys::SuperBomb, eBombTypes::Super, eBonusTypes::SuperBomb, "wood_beam_1x6",
+         "SUPER_BOMB_TUTORIAL_TEXT"},
         {eTutorialsKeys::ShieldBonus, eBombTypes::None, eBonusTypes::Shield, nullptr, "SHIELD_BONUS_TUTORIAL_TEXT"},
-        {eTutorialsKeys::EarthquakeBonus, eBombTypes::None, eBonusTypes::Earthquake, nullptr, "EARTHQUAKE_BONUSE_TUTORIAL_TEXT"},
-        {eTutorialsKeys::BombUpgradeBonus, eBombTypes::None, eBonusTypes::BombUpgrade, nullptr, "BOMB_UPGRADE_BONUS_TUTORIAL_TEXT"},
+        {eTutorialsKeys::EarthquakeBonus, eBombTypes::None, eBonusTypes::Earthquake, nullptr,
+         "EARTHQUAKE_BONUSE_TUTORIAL_TEXT"},
+        {eTutorialsKeys::BombUpgradeBonus, eBombTypes::None, eBonusTypes::BombUpgrade, nullptr,
+         "BOMB_UPGRADE_BONUS_TUTORIAL_TEXT"},
     }};
 
     /// Empty for a key that has no level.
@@ -45,7 +48,9 @@ struct TutorialTables {
             if (lesson.bonus == bonus) return lesson.key;
         return eTutorialsKeys::None;
     }
-    static constexpr std::optional<eBonusTypes> getBonusTypeOfTutorialKey(eTutorialsKeys key) { return lessonOf(key).bonus; }
+    static constexpr std::optional<eBonusTypes> getBonusTypeOfTutorialKey(eTutorialsKeys key) {
+        return lessonOf(key).bonus;
+    }
     static constexpr eBombTypes getBombTypeOfTutorialKey(eTutorialsKeys key) { return lessonOf(key).bomb; }
     static constexpr const char* getBeamNameForTutorialKey(eTutorialsKeys key) { return lessonOf(key).beamName; }
     static constexpr eLOCATION_TYPE getTutorialSpecialLevelsLocation() { return eLOCATION_TYPE::Usa; }

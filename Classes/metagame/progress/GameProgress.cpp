@@ -20,11 +20,17 @@ constexpr int kAllStars = kChapterCount * kLevelsPerChapter * kStarsPerLevel;
 constexpr double kVideoOfferSeconds = 12 * 60 * 60;
 constexpr size_t kVideoOffersAllowed = 10;
 
-std::string chapterKey(int chapter) { return format("chapter_%d", chapter); }
+std::string chapterKey(int chapter) {
+    return format("chapter_%d", chapter);
+}
 
-std::string levelKey(int level) { return format("level_%d", level); }
+std::string levelKey(int level) {
+    return format("level_%d", level);
+}
 
-bool isChapter(int chapter) { return chapter >= 0 && chapter < kChapterCount; }
+bool isChapter(int chapter) {
+    return chapter >= 0 && chapter < kChapterCount;
+}
 
 }  // namespace
 

@@ -34,7 +34,9 @@ public:
     void setCurrentPlayingLevelNumber(int level);
     void setCurrentPlayingTutorialKey(eTutorialsKeys key);
     bool isTutorialLevel() const { return currentPlayingTutorialKey != eTutorialsKeys::None; }
-    bool isPlaying(int chapter, int level) const { return currentPlayingChapterNumber == chapter && currentPlayingLevelNumber == level; }
+    bool isPlaying(int chapter, int level) const {
+        return currentPlayingChapterNumber == chapter && currentPlayingLevelNumber == level;
+    }
     /// Of the tutorial level or else the chapter.
     eLOCATION_TYPE getCurrentLocation() const;
     const sReward* getCurrentPlayingLevelRewardData() const;
@@ -52,7 +54,9 @@ public:
     /// `LevelProgress::kClosed` for a level that has not been opened. The first of a chapter always is.
     int getStarsCountOfLevel(int chapter, int level) const { return getProgressOfLevel(chapter, level).stars; }
     int getScoresCountOfLevel(int chapter, int level) const { return getProgressOfLevel(chapter, level).score; }
-    bool getSpendEnergyFlagForLevel(int chapter, int level) const { return getProgressOfLevel(chapter, level).energySpent; }
+    bool getSpendEnergyFlagForLevel(int chapter, int level) const {
+        return getProgressOfLevel(chapter, level).energySpent;
+    }
     void setSpendEnergyFlagForLevel(bool spent, int chapter, int level);
     /// Stars and score only grow; 0 stars opens the level.
     void applyLevelProgress(int chapter, int level, int stars, int score);
@@ -108,7 +112,7 @@ private:
     void unlockChaptersIfNeeded();
 
     PlayerParameters player_;
-    engine::Dictionary levels_;  // "chapter_N" holds "level_N" texts, as they are saved
+    engine::Dictionary levels_;                      // "chapter_N" holds "level_N" texts, as they are saved
     std::deque<std::int64_t> videoOfferTimeStamps_;  // newest first
     engine::Vec2 lastMapOffset_;
     double lastAdTime_ = 0;

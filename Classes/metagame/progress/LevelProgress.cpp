@@ -23,4 +23,6 @@ LevelProgress LevelProgress::fromString(std::string_view text) {
             .energySpent = text.ends_with(";t")};
 }
 
-std::string LevelProgress::toString() const { return engine::format("%d;%d;%s", stars, score, energySpent ? "t" : "f"); }
+std::string LevelProgress::toString() const {
+    return engine::format("%d;%d;%s", stars, score, energySpent ? "t" : "f");
+}

@@ -18,9 +18,13 @@ constexpr std::pair<eBonusTypes, const char*> kBonusKeys[] = {
     {eBonusTypes::BombUpgrade, "bombsUpgrade"},
 };
 
-std::int64_t now() { return static_cast<std::int64_t>(SystemWrapper::absoluteTime()); }
+std::int64_t now() {
+    return static_cast<std::int64_t>(SystemWrapper::absoluteTime());
+}
 
-int toWholeSeconds(double seconds) { return static_cast<int>(std::clamp<double>(seconds, INT_MIN, INT_MAX)); }
+int toWholeSeconds(double seconds) {
+    return static_cast<int>(std::clamp<double>(seconds, INT_MIN, INT_MAX));
+}
 
 void readCounter(const engine::Dictionary& saved, std::string_view key, GuardedCounter& counter, int lowest = 0) {
     int value = counter.get();
@@ -123,4 +127,6 @@ bool PlayerParameters::isFreeLotterySpinAvaible() const {
     return freeSpinTimeStamp_ == 0 || now() - freeSpinTimeStamp_ >= kFreeSpinSeconds;
 }
 
-void PlayerParameters::fixFreeSpinRecoverTimeStamp() { freeSpinTimeStamp_ = now(); }
+void PlayerParameters::fixFreeSpinRecoverTimeStamp() {
+    freeSpinTimeStamp_ = now();
+}

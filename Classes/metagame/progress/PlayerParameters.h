@@ -37,7 +37,9 @@ public:
     int getBonusTypeCount(eBonusTypes bonus) const { return bonuses_[indexOf(bonus)].get(); }
     void setBonusTypeCount(eBonusTypes bonus, int count) { bonuses_[indexOf(bonus)].set(count); }
     void increaseBonusTypeCountForValue(eBonusTypes bonus, int amount);
-    void decreaseBonusTypeCountForValue(eBonusTypes bonus, int amount) { increaseBonusTypeCountForValue(bonus, -amount); }
+    void decreaseBonusTypeCountForValue(eBonusTypes bonus, int amount) {
+        increaseBonusTypeCountForValue(bonus, -amount);
+    }
     /// So many of each of the four.
     void increaseAllBonusesForValue(int amount);
 

@@ -27,7 +27,9 @@ constexpr Notification kNotifications[] = {
     {"LOCAL_NOTIFICATION_ALARM4_TYPE", 3, 27 * kDay},
 };
 
-const Notification& notificationOf(eLocalNotificationKeys key) { return kNotifications[toInt(key) - 1]; }
+const Notification& notificationOf(eLocalNotificationKeys key) {
+    return kNotifications[toInt(key) - 1];
+}
 
 std::string bodyFromNotificationKey(eLocalNotificationKeys key) {
     const Notification& notification = notificationOf(key);
@@ -60,6 +62,10 @@ void LocalNotifications::removeAllNotifications_withoutFirstAlarm() {
         SystemWrapper::removeLocalNotification(toInt(key));
 }
 
-void LocalNotifications::notifyAlarmWithKey(eLocalNotificationKeys key) { notify(key, notificationOf(key).delay); }
+void LocalNotifications::notifyAlarmWithKey(eLocalNotificationKeys key) {
+    notify(key, notificationOf(key).delay);
+}
 
-void LocalNotifications::notifyEnergyAlarmWithDelay(int seconds) { notify(EnergyFull, seconds); }
+void LocalNotifications::notifyEnergyAlarmWithDelay(int seconds) {
+    notify(EnergyFull, seconds);
+}

@@ -13,9 +13,13 @@ namespace {
 
 constexpr const char* kFile = "statistics.db";
 
-AnalyticsPlugin* google() { return engine::loadPlugin<AnalyticsPlugin>("AnalyticsGoogle"); }
+AnalyticsPlugin* google() {
+    return engine::loadPlugin<AnalyticsPlugin>("AnalyticsGoogle");
+}
 
-AnalyticsPlugin* flurry() { return engine::loadPlugin<AnalyticsPlugin>("AnalyticsFlurry"); }
+AnalyticsPlugin* flurry() {
+    return engine::loadPlugin<AnalyticsPlugin>("AnalyticsFlurry");
+}
 
 void logEventToFlurryAnalytics(const std::string& name, const engine::TextMap& parameters = {}) {
     if (AnalyticsPlugin* service = flurry()) service->logEvent(name, parameters);
@@ -80,7 +84,9 @@ const char* bonusReason(StatisticsManager::eBuyItemReason reason) {
     return reason == PremiumWindow ? "Premium_Window" : "In_Game";
 }
 
-std::string twoDigits(int number) { return format("%.2d", number); }
+std::string twoDigits(int number) {
+    return format("%.2d", number);
+}
 
 }  // namespace
 
@@ -117,17 +123,29 @@ bool StatisticsManager::isFirstTime(const char* section, const std::string& key)
     return true;
 }
 
-void StatisticsManager::fortunePlay() { logEventToFlurryAnalytics("Fortune_Play"); }
+void StatisticsManager::fortunePlay() {
+    logEventToFlurryAnalytics("Fortune_Play");
+}
 
-void StatisticsManager::fortuneBuyClick() { logEventToFlurryAnalytics("Fortune_Buy_Click"); }
+void StatisticsManager::fortuneBuyClick() {
+    logEventToFlurryAnalytics("Fortune_Buy_Click");
+}
 
-void StatisticsManager::fortuneBuySuccess() { logEventToFlurryAnalytics("Fortune_Buy_Success"); }
+void StatisticsManager::fortuneBuySuccess() {
+    logEventToFlurryAnalytics("Fortune_Buy_Success");
+}
 
-void StatisticsManager::energyInfinityClick() { logEventToFlurryAnalytics("Energy_Infinity_Click"); }
+void StatisticsManager::energyInfinityClick() {
+    logEventToFlurryAnalytics("Energy_Infinity_Click");
+}
 
-void StatisticsManager::energyInfinityBuy() { logEventToFlurryAnalytics("Energy_Infinity_Buy"); }
+void StatisticsManager::energyInfinityBuy() {
+    logEventToFlurryAnalytics("Energy_Infinity_Buy");
+}
 
-void StatisticsManager::buyTNTPackWithDiscount() { logEventToFlurryAnalytics("BuyItem_Discound_all_7"); }
+void StatisticsManager::buyTNTPackWithDiscount() {
+    logEventToFlurryAnalytics("BuyItem_Discound_all_7");
+}
 
 void StatisticsManager::buyBonusesPack(std::span<const eBonusTypes> bonuses, int count) {
     std::string name = "BuyItem";
@@ -147,12 +165,17 @@ void StatisticsManager::buyBonus(eBonusTypes bonus, int count, eBuyItemReason re
     logEventWithReason(format("BuyItem_%s_%d", bonusNameFromType(bonus), count), bonusReason(reason));
 }
 
-void StatisticsManager::facebookLogin(eFacebookReason reason) { logEventWithReason("Facebook_Login", nameOf(reason)); }
+void StatisticsManager::facebookLogin(eFacebookReason reason) {
+    logEventWithReason("Facebook_Login", nameOf(reason));
+}
 
-void StatisticsManager::facebookClick(eFacebookReason reason) { logEventWithReason("Facebook_Click", nameOf(reason)); }
+void StatisticsManager::facebookClick(eFacebookReason reason) {
+    logEventWithReason("Facebook_Click", nameOf(reason));
+}
 
 void StatisticsManager::bonuseUse(int chapter, int level, eBonusTypes bonus) {
-    logEventToFlurryAnalytics(format("Bonuse_Use(chapter_%d)", chapter), {{bonusNameFromType(bonus), twoDigits(level)}});
+    logEventToFlurryAnalytics(format("Bonuse_Use(chapter_%d)", chapter),
+                              {{bonusNameFromType(bonus), twoDigits(level)}});
 }
 
 void StatisticsManager::locationBuy(int chapter) {
@@ -173,9 +196,9 @@ void StatisticsManager::levelRestart(int level, int chapter) {
 
 void StatisticsManager::levelEnd(int level, int chapter, int stars, bool firstWin) {
     const char* win = firstWin ? "WinUnique" : "WinReplay";
-    logEventToFlurryAnalytics(
-        format("levelEnd(chapter_%d)", chapter),
-        {{"Result", stars > 0 ? win : "Lose"}, {firstWin ? "StarsUnique" : "StarsAll", format("%.2d_%d", level, stars)}});
+    logEventToFlurryAnalytics(format("levelEnd(chapter_%d)", chapter),
+                              {{"Result", stars > 0 ? win : "Lose"},
+                               {firstWin ? "StarsUnique" : "StarsAll", format("%.2d_%d", level, stars)}});
 }
 
 void StatisticsManager::tutorialFinish(int tutorial) {
@@ -191,4 +214,6 @@ void StatisticsManager::tutorialStart_onlyFirstTime(int tutorial, int stars) {
         logEventToFlurryAnalytics("Tutorial_Start", {{"Stars", format("%.2d_%.3d", tutorial, stars)}});
 }
 
-void StatisticsManager::pushTheButton(ePushTheButtonReason reason) { logEventWithReason("PushTheButton", nameOf(reason)); }
+void StatisticsManager::pushTheButton(ePushTheButtonReason reason) {
+    logEventWithReason("PushTheButton", nameOf(reason));
+}

@@ -19,7 +19,9 @@ void SystemWrapper::notifyLocalNotification(int id, const std::string& /*title*/
     callActivity("showLocalNotification", "(Ljava/lang/String;II)V", {body, delaySeconds, id});
 }
 
-void SystemWrapper::removeLocalNotification(int id) { callActivity("cancelLocalNotification", "(I)V", {id}); }
+void SystemWrapper::removeLocalNotification(int id) {
+    callActivity("cancelLocalNotification", "(I)V", {id});
+}
 
 void SystemWrapper::showRateAlert(const std::string& message, const std::string& cancelTitle,
                                   const std::string& yesTitle, const std::string& dontAskTitle,
@@ -29,4 +31,6 @@ void SystemWrapper::showRateAlert(const std::string& message, const std::string&
                  {message, cancelTitle, yesTitle, dontAskTitle, address});
 }
 
-double SystemWrapper::absoluteTime() { return static_cast<double>(engine::wallClock()); }
+double SystemWrapper::absoluteTime() {
+    return static_cast<double>(engine::wallClock());
+}

@@ -2,7 +2,9 @@
 
 #include "core/Json.h"
 
-std::string JSONConverter::strFrom(const engine::Dictionary& dictionary) { return engine::printJson(dictionary); }
+std::string JSONConverter::strFrom(const engine::Dictionary& dictionary) {
+    return engine::printJson(dictionary);
+}
 
 std::optional<engine::Dictionary> JSONConverter::dictionaryFrom(const std::string& text) {
     std::optional<engine::Value> value = engine::parseJson(text);

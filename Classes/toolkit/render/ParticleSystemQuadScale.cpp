@@ -1,6 +1,7 @@
 #include "toolkit/render/ParticleSystemQuadScale.h"
 
-ParticleSystemQuadScale* ParticleSystemQuadScale::createWithParams(const engine::Dictionary& definition, engine::SpriteFrame* frame, float scale) {
+ParticleSystemQuadScale* ParticleSystemQuadScale::createWithParams(const engine::Dictionary& definition,
+                                                                   engine::SpriteFrame* frame, float scale) {
     const auto scaled = engine::ParticleDefinition::read(definition, scale);
     return scaled && frame ? engine::make<ParticleSystemQuadScale>(*scaled, frame) : nullptr;
 }

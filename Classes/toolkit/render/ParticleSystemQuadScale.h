@@ -8,7 +8,8 @@ public:
     using ParticleSystem::ParticleSystem;
 
     /// Null without a frame, or for a definition that can't be used.
-    static ParticleSystemQuadScale* createWithParams(const engine::Dictionary& definition, engine::SpriteFrame* frame, float scale);
+    static ParticleSystemQuadScale* createWithParams(const engine::Dictionary& definition, engine::SpriteFrame* frame,
+                                                     float scale);
 
     void setStartDelay(float seconds) { startDelay_ = seconds; }
     /// Kept for the owner: where on it the effect rides.

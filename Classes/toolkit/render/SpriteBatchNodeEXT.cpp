@@ -14,7 +14,8 @@ using Placement = std::optional<engine::Affine>;
 /// Visits a sprite and its descendants in drawing order, each with its transform to the batch, or none when hidden.
 template <class Visitor>
 void walk(SpriteEXT& sprite, const Placement& parentToBatch, Visitor& visit) {
-    const Placement toBatch = parentToBatch && sprite.isVisible() ? Placement(*parentToBatch * sprite.nodeToParentTransform()) : std::nullopt;
+    const Placement toBatch =
+        parentToBatch && sprite.isVisible() ? Placement(*parentToBatch * sprite.nodeToParentTransform()) : std::nullopt;
     const auto walkChildren = [&](bool behind) {
         for (engine::Node* child : sprite.getChildren()) {
             auto* polygon = dynamic_cast<SpriteEXT*>(child);
@@ -50,7 +51,9 @@ void SpriteBatchNodeEXT::addChild(engine::Node* child, int z, int tag) {
     SpriteBatchNode::addChild(child, z, tag);
 }
 
-void SpriteBatchNodeEXT::increaseAtlasCapacity() { atlas_.resizeCapacity((atlas_.getCapacity() + 1) * 4 / 3); }
+void SpriteBatchNodeEXT::increaseAtlasCapacity() {
+    atlas_.resizeCapacity((atlas_.getCapacity() + 1) * 4 / 3);
+}
 
 int SpriteBatchNodeEXT::atlasIndexOf(const SpriteEXT& sprite) const {
     int found = -1;

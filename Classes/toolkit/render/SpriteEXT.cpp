@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kMaxVertices = V3F_C4B_T2F_Polygon::kMaxVertices;
 
-Vec2 positionOf(const Vertex& vertex) { return {vertex.x, vertex.y}; }
+Vec2 positionOf(const Vertex& vertex) {
+    return {vertex.x, vertex.y};
+}
 
 void moveVertex(Vertex& vertex, Vec2 position) {
     vertex.x = position.x;
@@ -47,9 +49,11 @@ SpriteEXT::SpriteEXT(engine::SpriteFrame* frame, const V3F_C4B_T2F_Polygon& poly
     transformed_ = polygon_;
 }
 
-SpriteEXT* SpriteEXT::createWithTexture(engine::Texture* texture, const V3F_C4B_T2F_Polygon& polygon, int count, float borderWidth) {
+SpriteEXT* SpriteEXT::createWithTexture(engine::Texture* texture, const V3F_C4B_T2F_Polygon& polygon, int count,
+                                        float borderWidth) {
     if (!texture || count < 1 || count > kMaxVertices) return nullptr;
-    return engine::make<SpriteEXT>(engine::make<engine::SpriteFrame>(texture, engine::Rect{}), polygon, count, borderWidth);
+    return engine::make<SpriteEXT>(engine::make<engine::SpriteFrame>(texture, engine::Rect{}), polygon, count,
+                                   borderWidth);
 }
 
 SpriteEXT* SpriteEXT::createWithSpriteFrame(engine::SpriteFrame* frame, float scale, float borderWidth, bool flipX) {

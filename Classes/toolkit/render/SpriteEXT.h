@@ -12,7 +12,8 @@ public:
     SpriteEXT(engine::SpriteFrame* frame, const V3F_C4B_T2F_Polygon& polygon, int count, float borderWidth);
 
     /// Null without a texture, or for a count outside 1 to 8.
-    static SpriteEXT* createWithTexture(engine::Texture* texture, const V3F_C4B_T2F_Polygon& polygon, int count, float borderWidth = 0);
+    static SpriteEXT* createWithTexture(engine::Texture* texture, const V3F_C4B_T2F_Polygon& polygon, int count,
+                                        float borderWidth = 0);
     /// The frame's rectangle at `scale`, centred; the content size stays the frame's own. Null without a frame.
     static SpriteEXT* createWithSpriteFrame(engine::SpriteFrame* frame, float scale, float borderWidth, bool flipX);
     static SpriteEXT* createWithSpriteFrame(engine::SpriteFrame* frame, float scale, bool flipX);

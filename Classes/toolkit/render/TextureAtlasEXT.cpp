@@ -8,16 +8,20 @@
 
 namespace {
 
-// Zigzags across a convex octagon. The doubled ends, like the repeated slots of a smaller polygon, make empty triangles.
+// Zigzags across a convex octagon. The doubled ends, like the repeated slots of a smaller polygon, make empty
+// triangles.
 constexpr GLushort kIndexPattern[] = {1, 1, 2, 0, 3, 7, 4, 6, 5, 5};
 constexpr int kIndicesPerPolygon = std::size(kIndexPattern);
 
-constexpr GLsizeiptr bytesOf(int polygons) { return polygons * GLsizeiptr{sizeof(V3F_C4B_T2F_Polygon)}; }
+constexpr GLsizeiptr bytesOf(int polygons) {
+    return polygons * GLsizeiptr{sizeof(V3F_C4B_T2F_Polygon)};
+}
 
 std::vector<GLushort> setupIndices(int capacity) {
     std::vector<GLushort> indices;
     for (int polygon = 0; polygon < capacity; ++polygon)
-        for (const GLushort corner : kIndexPattern) indices.push_back(polygon * V3F_C4B_T2F_Polygon::kMaxVertices + corner);
+        for (const GLushort corner : kIndexPattern)
+            indices.push_back(polygon * V3F_C4B_T2F_Polygon::kMaxVertices + corner);
     return indices;
 }
 
@@ -30,7 +34,9 @@ TextureAtlasEXT::TextureAtlasEXT(int capacity)
     resizeCapacity(capacity);
 }
 
-TextureAtlasEXT::~TextureAtlasEXT() { deleteBuffers(); }
+TextureAtlasEXT::~TextureAtlasEXT() {
+    deleteBuffers();
+}
 
 void TextureAtlasEXT::resizeCapacity(int capacity) {
     capacity_ = std::min(capacity, kMaxCapacity);
@@ -48,9 +54,12 @@ void TextureAtlasEXT::updatePolygon(const V3F_C4B_T2F_Polygon& polygon, int inde
     dirty_ = true;
 }
 
-void TextureAtlasEXT::truncate(int count) { polygons_.resize(std::min(count, getTotalPolygons())); }
+void TextureAtlasEXT::truncate(int count) {
+    polygons_.resize(std::min(count, getTotalPolygons()));
+}
 
-void TextureAtlasEXT::drawPolygons(engine::Renderer& renderer, engine::Texture* texture, engine::BlendFunc blend, const engine::Affine& transform) {
+void TextureAtlasEXT::drawPolygons(engine::Renderer& renderer, engine::Texture* texture, engine::BlendFunc blend,
+                                   const engine::Affine& transform) {
     if (polygons_.empty() || !texture) return;
     if (!vertexBuffer_) setupVBO();
     if (std::exchange(dirty_, false)) {
@@ -58,7 +67,8 @@ void TextureAtlasEXT::drawPolygons(engine::Renderer& renderer, engine::Texture* 
         glBufferSubData(GL_ARRAY_BUFFER, 0, bytesOf(getTotalPolygons()), polygons_.data());
         glBindBuffer(GL_ARRAY_BUFFER, 0);
     }
-    renderer.drawStrip(vertexBuffer_, indexBuffer_, 0, getTotalPolygons() * kIndicesPerPolygon, texture, blend, transform);
+    renderer.drawStrip(vertexBuffer_, indexBuffer_, 0, getTotalPolygons() * kIndicesPerPolygon, texture, blend,
+                       transform);
 }
 
 void TextureAtlasEXT::setupVBO() {
@@ -69,7 +79,8 @@ void TextureAtlasEXT::setupVBO() {
     const std::vector<GLushort> indices = setupIndices(capacity_);
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(GLushort)}, indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(GLushort)}, indices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     dirty_ = true;
 }

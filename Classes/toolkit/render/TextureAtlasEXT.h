@@ -29,7 +29,8 @@ public:
     void truncate(int count);
 
     /// Uploads only when a polygon has changed.
-    void drawPolygons(engine::Renderer& renderer, engine::Texture* texture, engine::BlendFunc blend, const engine::Affine& transform);
+    void drawPolygons(engine::Renderer& renderer, engine::Texture* texture, engine::BlendFunc blend,
+                      const engine::Affine& transform);
 
 private:
     void setupVBO();
