@@ -1,0 +1,44 @@
+#include "desktop/HostOptions.h"
+
+#include <SDL.h>
+
+#include <charconv>
+
+namespace desktop {
+namespace {
+
+constexpr int kSmallestSide = 240;
+constexpr int kLargestSide = 8192;
+
+bool parseSide(std::string_view text, int& side) {
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
+    return error == std::errc{} && end == text.end() && side >= kSmallestSide && side <= kLargestSide;
+}
+
+}  // namespace
+
+bool HostOptions::set(std::string_view option, std::string_view value) {
+    if (option == "--size") {
+        const size_t cross = value.find('x');
+        return cross != std::string_view::npos && parseSide(value.substr(0, cross), width) &&
+               parseSide(value.substr(cross + 1), height);
+    }
+    if (option == "--lang") {
+        language = value;
+        return value == "en" || value == "ru";
+    }
+    if (option == "--data") {
+        dataDirectory = value;
+        return !value.empty();
+    }
+    return false;
+}
+
+std::string assetsDirectory() {
+    char* base = SDL_GetBasePath();
+    std::string directory = std::string(base ? base : "") + "assets/";
+    SDL_free(base);
+    return directory;
+}
+
+}  // namespace desktop

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace desktop {
+
+/// What the command lines of the game and of the tools that play it have in common.
+struct HostOptions {
+    int width = 1280;
+    int height = 720;
+    std::string language = {};
+    std::string dataDirectory = {};
+
+    /// Takes `--size`, `--lang` or `--data`; false for another option or an unusable value.
+    bool set(std::string_view option, std::string_view value);
+};
+
+/// The folder "assets" beside the running program.
+std::string assetsDirectory();
+
+}  // namespace desktop

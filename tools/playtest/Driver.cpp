@@ -1,0 +1,119 @@
+#include "playtest/Driver.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "core/Random.h"
+#include "desktop/services/StandInServices.h"
+#include "platform/Host.h"
+#include "playtest/SceneSearch.h"
+#include "render/Renderer.h"
+#include "scene/Director.h"
+
+using engine::Director;
+
+namespace playtest {
+namespace {
+
+constexpr std::int64_t kClockStart = 1'800'000'000;
+constexpr int kFramesPerSecond = 60;
+constexpr int kTapFrames = 3;
+constexpr int kFinger = 0;
+
+int framesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds * kFramesPerSecond));
+}
+
+}  // namespace
+
+Driver::Driver(const Options& options)
+    : window_(desktop::GlWindow::openOffscreen(options.host.width, options.host.height)),
+      store_(desktop::installStandInServices()),
+      draw_(options.draw) {
+    if (!window_) throw Failure(std::string("there is no offscreen GL: ") + SDL_GetError());
+
+    engine::Host& host = engine::host();
+    host.assetsDirectory = desktop::assetsDirectory();
+    host.overlayDirectory = options.overlayDirectory;
+    host.writableDirectory = options.host.dataDirectory.empty() ? defaultData_.path() : options.host.dataDirectory;
+    std::filesystem::create_directories(host.writableDirectory);
+    if (!options.host.language.empty()) host.language = options.host.language;
+    host.clock = [this] { return kClockStart + clockOffset_ + frames_ / kFramesPerSecond; };
+    engine::seedRandom(options.seed);
+    Director::instance().attachSurface(
+        {static_cast<float>(options.host.width), static_cast<float>(options.host.height)});
+}
+
+void Driver::stepFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        ++frames_;
+        store_->update();
+        Director::instance().step();
+        if (draw_) Director::instance().draw();
+    }
+}
+
+void Driver::wait(float seconds) {
+    stepFrames(framesIn(seconds));
+}
+
+bool Driver::waitUntil(const std::function<bool()>& done, float seconds) {
+    for (int framesLeft = framesIn(seconds); !done(); --framesLeft) {
+        if (framesLeft <= 0) return false;
+        stepFrames(1);
+    }
+    return true;
+}
+
+void Driver::tap(engine::Vec2 point) {
+    Director::instance().touchDown(kFinger, point);
+    stepFrames(kTapFrames);
+    Director::instance().touchUp(kFinger, point);
+    stepFrames(1);
+}
+
+void Driver::tap(std::string_view name) {
+    const engine::Node* node = findNode(name);
+    if (!node) throw Failure("nothing on the screen is called " + std::string(name));
+    tap(centerOf(*node));
+}
+
+void Driver::drag(engine::Vec2 from, engine::Vec2 to, int steps) {
+    Director::instance().touchDown(kFinger, from);
+    for (int step = 1; step <= steps; ++step) {
+        stepFrames(1);
+        Director::instance().touchMove(kFinger,
+                                       from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+    }
+    stepFrames(1);
+    Director::instance().touchUp(kFinger, to);
+    stepFrames(1);
+}
+
+void Driver::pressBack() {
+    Director::instance().pressBackKey();
+    stepFrames(1);
+}
+
+void Driver::loseContext() {
+    window_->replaceContext();
+    Director::instance().restoreContext();
+}
+
+void Driver::saveScreenshot(const std::string& file) {
+    Director::instance().draw();
+    std::vector<engine::Color4> pixels = engine::Renderer::instance().readPixels();
+    for (engine::Color4& pixel : pixels) pixel.a = 255;
+
+    const int width = static_cast<int>(Director::instance().getWinSize().width);
+    const int height = static_cast<int>(pixels.size()) / width;
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = picture && IMG_SavePNG(picture, file.c_str()) == 0;
+    SDL_FreeSurface(picture);
+    if (!saved) throw Failure("can't write " + file + ": " + SDL_GetError());
+}
+
+}  // namespace playtest
