@@ -1,0 +1,146 @@
+#include "shell/storage/FileOperation.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using engine::Array;
+using engine::Dictionary;
+
+constexpr int kMinute = 60;
+
+class Progress : public GameTest {
+protected:
+    static bool win(int level, int stars, int score = 100) {
+        progress().setCurrentPlayingLevelNumber(level);
+        progress().applyCurrentPlayingLevelWithProgress(stars, score);
+        return progress().unlockNextLevelIfNeeded();
+    }
+
+    static GameProgress loadFrom(const Dictionary& file) {
+        FileOperation::saveDicToFileWithProtection(file, "player_progress.db");
+        return savedProgress();
+    }
+};
+
+TEST_F(Progress, WinsOpenLevelsAndKeepTheBestResult) {
+    EXPECT_EQ(progress().getStarsCountOfLevel(0, 1), 0);
+    EXPECT_EQ(progress().getStarsCountOfLevel(0, 2), -1);
+
+    EXPECT_TRUE(win(1, 1, 500));
+    EXPECT_EQ(progress().getProgressLevelNumber(), 2);
+    EXPECT_EQ(progress().getNeededEnergyForLevelStart(0, 1), 1);
+    EXPECT_FALSE(win(1, 3, 200));
+    EXPECT_FALSE(win(1, 2, 300));
+
+    EXPECT_EQ(progress().getStarsCountOfLevel(0, 1), 3);
+    EXPECT_EQ(progress().getSummaryStarsCount(), 3);
+    EXPECT_EQ(progress().getSummaryScores(), 500);
+    EXPECT_EQ(progress().getNeededEnergyForLevelStart(0, 1), 0);
+}
+
+TEST_F(Progress, StarsOpenTheNextChapterAndTheLastLevelOpensNoOther) {
+    for (int level = 1; level <= 24; ++level) win(level, 3);
+    win(25, 2);
+    EXPECT_FALSE(progress().isChapterNumberUnlocked(1));
+    win(26, 1);
+    EXPECT_TRUE(progress().isChapterNumberUnlocked(1));
+    EXPECT_FALSE(progress().isChapterNumberUnlocked(2));
+
+    for (int level = 27; level <= 29; ++level) win(level, 1);
+    EXPECT_FALSE(progress().getLastLevelCompletedFlag());
+    EXPECT_FALSE(win(30, 1));
+    EXPECT_TRUE(progress().getLastLevelCompletedFlag());
+    EXPECT_EQ(progress().getStarsCountOfChapter(0), 79);
+    progress().updateCurrentProgressLevel();
+    EXPECT_EQ(progress().getProgressLevelNumber(), GameProgress::kNoLevel);
+}
+
+TEST_F(Progress, ABonusAppearsAtItsLevelOrOnceOwned) {
+    const auto shieldAt = [](int chapter, int level) {
+        progress().currentPlayingChapterNumber = chapter;
+        progress().setCurrentPlayingLevelNumber(level);
+        return progress().isBonusAvailable(eBonusTypes::Shield);
+    };
+    EXPECT_FALSE(shieldAt(0, 13));
+    EXPECT_TRUE(shieldAt(0, 14));
+    EXPECT_TRUE(shieldAt(1, 1));
+    player().setBonusTypeCount(eBonusTypes::Shield, 0);
+    EXPECT_TRUE(shieldAt(0, 1));
+
+    progress().setCurrentPlayingTutorialKey(eTutorialsKeys::EarthquakeBonus);
+    EXPECT_FALSE(progress().isBonusAvailable(eBonusTypes::Shield));
+    EXPECT_TRUE(progress().isBonusAvailable(eBonusTypes::Earthquake));
+}
+
+TEST_F(Progress, AFullSaveIsWrittenBackAsItWasRead) {
+    const Dictionary file{
+        {"PlayerParameters", Dictionary{{"energy", "7"}, {"diamonds", "120"}, {"maxEnergy", "25"}, {"energyRecoverTime", "6"},
+            {"tutorialFlags", "6"}, {"hintsFlags", "3"}, {"tutorialSpecialLevelFlags", "10"},
+            {"energyRecoverTimeStamp", "4000000000"}, {"freeSpinRecoverTimeStamp", "5000000000"}, {"lotterySpinCount", "2"},
+            {"superBombs", "-1"}, {"shields", "0"}, {"earthquakes", "4"}, {"bombsUpgrade", "5"},
+            {"socialDimondsWereReceived", "true"}, {"socialEnergyWasReceived", "true"}, {"tutorialSpecialLevelAwardFlag", "true"}, {"facebookHidden", "true"}}},
+        {"ProgressDic", Dictionary{{"chapter_2", Dictionary{{"level_1", "2;120;t"}, {"level_2", "0;0;f"}}}}},
+        {"lastMapOffsetPoint", "{-310.500000,0.000000}"}, {"lastChapter", "2"}, {"unlockedChaptersFlags", "5"}, {"summaryStars", "2"},
+        {"progressLevelNumber", "2"}, {"progressChapterNumber", "2"}, {"syncTimestamp", "12.500000"}, {"unlimitedEnergy", "true"},
+        {"noAd", "true"}, {"competitionLayerHidden", "true"}, {"firstLaunch", "no"}, {"videoOfferStamsList", Array{"30", "20"}},
+    };
+    GameProgress loaded = loadFrom(file);
+    EXPECT_EQ(loaded.getStarsCountOfLevel(2, 1), 2);
+    EXPECT_EQ(loaded.getScoresCountOfLevel(2, 1), 120);
+    EXPECT_TRUE(loaded.getSpendEnergyFlagForLevel(2, 1));
+    EXPECT_FALSE(loaded.getPlayerParameters()->getSoundEnabled());
+
+    loaded.saveProgress();
+    EXPECT_EQ(FileOperation::readDicFromFileWithProtection("player_progress.db"), file);
+}
+
+TEST_F(Progress, UnusableSavedValuesReadAsAbsent) {
+    GameProgress loaded = loadFrom({
+        {"PlayerParameters", Dictionary{{"energy", Array{}}, {"diamonds", "-5"}, {"energyRecoverTime", "0"}, {"shields", 3}}},
+        {"ProgressDic", Dictionary{{"chapter_0", "text"}, {"chapter_1", Dictionary{{"level_2", Array{}}}}}},
+        {"lastChapter", "6"}, {"lastMapOffsetPoint", "{nan,0}"}, {"videoOfferStamsList", "text"},
+    });
+    EXPECT_EQ(loaded.currentPlayingChapterNumber, 0);
+    EXPECT_EQ(loaded.getLastMapOffset(), engine::Vec2{});
+    EXPECT_EQ(loaded.getStarsCountOfLevel(1, 2), -1);
+    loaded.applyLevelProgress(0, 1, 2, 10);
+    EXPECT_EQ(loaded.getStarsCountOfLevel(0, 1), 2);
+
+    PlayerParameters defaults;
+    defaults.setSoundEnabled(false);
+    EXPECT_EQ(loaded.getPlayerParameters()->descriptionDictionary(), defaults.descriptionDictionary());
+}
+
+TEST_F(Progress, EnergyComesBackByTheClockUpToTheCeiling) {
+    game.moveClock(3'000'000'000);  // well past 2038
+    unsigned secondsLeft = 0;
+    player().decreaseEnergyForValue(5);
+    game.moveClock(5 * kMinute - 1);
+    player().decreaseEnergyForValue(1);
+    EXPECT_FALSE(player().updateEnergyRecovering(&secondsLeft));
+    EXPECT_EQ(secondsLeft, 1);
+    EXPECT_EQ(player().timeForFullEnergyRecover(), 25 * kMinute + 1);
+
+    game.moveClock(10 * kMinute + 1);
+    EXPECT_TRUE(player().updateEnergyRecovering());
+    EXPECT_EQ(player().getEnergy(), 17);
+
+    game.moveClock(200 * kMinute);
+    player().updateEnergyRecovering();
+    EXPECT_EQ(player().getEnergy(), 20);
+
+    player().increaseEnergyForValue(5);
+    EXPECT_FALSE(player().updateEnergyRecovering());
+    EXPECT_EQ(player().getEnergy(), 25);
+}
+
+TEST_F(Progress, TheFreeSpinReturnsAfterThreeDays) {
+    EXPECT_TRUE(player().isFreeLotterySpinAvaible());
+    player().fixFreeSpinRecoverTimeStamp();
+    game.moveClock(259'199);
+    EXPECT_FALSE(player().isFreeLotterySpinAvaible());
+    game.moveClock(1);
+    EXPECT_TRUE(player().isFreeLotterySpinAvaible());
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "shell/storage/FileOperation.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "platform/Host.h"
+#include "shell/storage/AppUpdateManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using engine::Array;
+using engine::Dictionary;
+
+class SaveFile : public testing::Test {
+protected:
+    SaveFile() { engine::host().writableDirectory = data.path(); }
+
+    static void save(const Dictionary& content) { FileOperation::saveDicToFileWithProtection(content, "test.db"); }
+    static std::optional<Dictionary> load() { return FileOperation::readDicFromFileWithProtection("test.db"); }
+    std::string bytesOf(const std::string& name) const { return engine::files::read(data.path() + name).value(); }
+
+    playtest::TemporaryFolder data;
+    LogRecorder log;
+};
+
+TEST_F(SaveFile, HoldsScrambledJsonAndKeepsTheKindsOfItsValues) {
+    EXPECT_FALSE(load());
+    // The long run of one letter meets that letter in the key, which scrambles to a zero byte.
+    const Dictionary content{{"text", "12"}, {"number", -2.9}, {"flag", true}, {"nothing", {}},
+                             {"list", Array{Dictionary{{"long", std::string(100, 'e')}}}}};
+    save(content);
+    EXPECT_EQ(load(), content);
+
+    std::string bytes = bytesOf("test.db");
+    EXPECT_THAT(bytes, testing::Not(testing::HasSubstr("number")));
+    FileOperation::encryptionFunc(bytes);
+    EXPECT_THAT(bytes, testing::StartsWith("{\n\t\"text\":\t\"12\","));
+    EXPECT_THAT(bytes, testing::EndsWith("}"));
+}
+
+TEST_F(SaveFile, ADamagedOneIsSetAsideBeforeTheNextSave) {
+    for (std::string damaged : {"", "{\"energy\": \"2", "[1, 2]"}) {
+        FileOperation::encryptionFunc(damaged);
+        data.write("test.db", damaged);
+        log.errors.clear();
+
+        EXPECT_FALSE(load());
+        EXPECT_EQ(log.errors.size(), 1);
+        save({});
+        EXPECT_EQ(bytesOf("test.db.damaged"), damaged);
+    }
+}
+
+TEST_F(SaveFile, OneThatCannotBeReadEndsTheProcess) {
+    std::filesystem::create_directory(data.path() + "test.db");
+    EXPECT_EXIT(load(), testing::ExitedWithCode(3), "Reading error");
+}
+
+TEST_F(SaveFile, AFullDiskLeavesTheOldOneWhole) {
+    const Dictionary old{{"stars", "3"}};
+    save(old);
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tiny{64, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    save({{"stars", std::string(1000, '9')}});
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("can not create file")));
+    EXPECT_EQ(load(), old);
+}
+
+TEST_F(SaveFile, AKillInMidSaveLeavesTheOldOrTheNew) {
+    const Dictionary versions[] = {{{"padding", std::string(200'000, 'a')}}, {{"padding", std::string(300'000, 'b')}}};
+    save(versions[0]);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        for (int turn = 0; saver == 0; ++turn) save(versions[turn % 2]);
+        usleep(500 + round * 370);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const auto found = load();
+        ASSERT_TRUE(found == versions[0] || found == versions[1]) << "round " << round;
+    }
+}
+
+TEST_F(SaveFile, TheUpdateHistoryReadsAsMuchOfAVersionAsThereIs) {
+    EXPECT_EQ(AppUpdateManager::sharedManager()->getLastUpdatedVersion(), (sVersion{1, 0, 0}));
+
+    AppUpdateManager manager;
+    FileOperation::saveDicToFileWithProtection({{"lastUpdatedVersion", "7"}}, "app_update_history.db");
+    manager.loadData();
+    EXPECT_EQ(manager.getLastUpdatedVersion(), (sVersion{7, 0, 0}));
+
+    manager.setLastUpdatedVersion({2, 3, 4});
+    manager.saveData();
+    AppUpdateManager::sharedManager()->loadData();
+    EXPECT_EQ(AppUpdateManager::sharedManager()->getLastUpdatedVersion(), (sVersion{2, 3, 4}));
+}
+
+}  // namespace
