@@ -33,7 +33,8 @@ public:
         std::string list;
         for (const engine::JavaArgument& argument : arguments) {
             const int* number = std::get_if<int>(&argument);
-            list += (list.empty() ? "" : ", ") + (number ? std::to_string(*number) : std::get<std::string>(argument));
+            if (!list.empty()) list += ", ";
+            list += (number ? std::to_string(*number) : std::get<std::string>(argument));
         }
         engine::log("Activity: %s(%s)", method, list.c_str());
     }

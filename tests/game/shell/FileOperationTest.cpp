@@ -32,7 +32,10 @@ protected:
 TEST_F(SaveFile, HoldsScrambledJsonAndKeepsTheKindsOfItsValues) {
     EXPECT_FALSE(load());
     // The long run of one letter meets that letter in the key, which scrambles to a zero byte.
-    const Dictionary content{{"text", "12"}, {"number", -2.9}, {"flag", true}, {"nothing", {}},
+    const Dictionary content{{"text", "12"},
+                             {"number", -2.9},
+                             {"flag", true},
+                             {"nothing", {}},
                              {"list", Array{Dictionary{{"long", std::string(100, 'e')}}}}};
     save(content);
     EXPECT_EQ(load(), content);

@@ -16,7 +16,9 @@ TEST(StringTable, ReadsEveryFormOfLineAndSkipsComments) {
         "/* \"NOTE\" = \"no\"; */\n"
         "no equals sign\n"
         "\"EMPTY\" = \"\";");
-    EXPECT_EQ(table, (StringTable{{"SPACED", "one"}, {"TIGHT", "two"}, {"BARE", "three = 3"}, {"BROKEN", "up\ndown"}, {"EMPTY", ""}}));
+    EXPECT_EQ(table,
+              (StringTable{
+                  {"SPACED", "one"}, {"TIGHT", "two"}, {"BARE", "three = 3"}, {"BROKEN", "up\ndown"}, {"EMPTY", ""}}));
 }
 
 TEST(LocalizedString, UsesTheLanguagesTableOnceItIsThere) {

@@ -26,7 +26,8 @@ TEST(TimeComponents, RoundsMinutesUp) {
 
 TEST_F(Services, TheFirstAlarmIsLeftOnceAndTheEnergyAlarmWhileEnergyIsShort) {
     LocalNotifications::notifyAllNotifications();
-    EXPECT_THAT(log.lines, ElementsAre(EndsWith(", 172800, 2)"), EndsWith(", 604800, 3)"), EndsWith(", 1468800, 4)"), EndsWith(", 2332800, 5)")));
+    EXPECT_THAT(log.lines, ElementsAre(EndsWith(", 172800, 2)"), EndsWith(", 604800, 3)"), EndsWith(", 1468800, 4)"),
+                                       EndsWith(", 2332800, 5)")));
 
     player().decreaseEnergyForValue(2);
     game.moveClock(100);
@@ -45,10 +46,13 @@ TEST_F(Services, TutorialEventsRememberTheirFirstTime) {
         StatisticsManager::tutorialStart_onlyFirstTime(3, 12);
         StatisticsManager::tutorialFinish(3);
     }
-    EXPECT_THAT(log.lines, ElementsAre("Analytics: Tutorial_Start Stars=03_012", "Analytics: Tutorial_Finish All=03 Unique=03", "Analytics: Tutorial_Finish All=03"));
+    EXPECT_THAT(log.lines,
+                ElementsAre("Analytics: Tutorial_Start Stars=03_012", "Analytics: Tutorial_Finish All=03 Unique=03",
+                            "Analytics: Tutorial_Finish All=03"));
 
     StatisticsManager::saveData();
-    const engine::Dictionary expected{{"TutorialsStart", engine::Dictionary{{"\3", "1"}}}, {"TutorialsFinished", engine::Dictionary{{"03", "1"}}}};
+    const engine::Dictionary expected{{"TutorialsStart", engine::Dictionary{{"\3", "1"}}},
+                                      {"TutorialsFinished", engine::Dictionary{{"03", "1"}}}};
     EXPECT_EQ(FileOperation::readDicFromFileWithProtection("statistics.db"), expected);
 }
 
@@ -78,9 +82,10 @@ TEST_F(Services, BeamSoundsTakeTheirVariantsInTurn) {
     sounds->playBeamSound(eMaterialTypes::Stone, ePhysicSoundTypes::Damage);
     sounds->playBeamSound(eMaterialTypes::Glass, ePhysicSoundTypes::Destruction);
     sounds->playBombExplosionSound(eBombTypes::BarrelBlast);
-    EXPECT_THAT(sounds->getGamePlayedSoundsTimeStamps(),
-                ElementsAre(Key(EndsWith("glass_destruction_1.mp3")), Key(EndsWith("stone_hit_1.mp3")), Key(EndsWith("wood_hit_1.mp3")),
-                            Key(EndsWith("wood_hit_2.mp3")), Key(EndsWith("wood_hit_3.mp3"))));
+    EXPECT_THAT(
+        sounds->getGamePlayedSoundsTimeStamps(),
+        ElementsAre(Key(EndsWith("glass_destruction_1.mp3")), Key(EndsWith("stone_hit_1.mp3")),
+                    Key(EndsWith("wood_hit_1.mp3")), Key(EndsWith("wood_hit_2.mp3")), Key(EndsWith("wood_hit_3.mp3"))));
 }
 
 TEST_F(Services, EverySoundOfALevelExistsInEveryLocation) {

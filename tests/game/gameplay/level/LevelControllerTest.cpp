@@ -26,7 +26,8 @@ protected:
     float judge(float motion = 0, bool burning = false) {
         rules->startAnalyzing();
         int frames = 0;
-        for (; frames < 720 && verdict == Verdict::Waits; ++frames) rules->update(engine::kFrameSeconds, motion, burning);
+        for (; frames < 720 && verdict == Verdict::Waits; ++frames)
+            rules->update(engine::kFrameSeconds, motion, burning);
         return static_cast<float>(frames) * engine::kFrameSeconds;
     }
 

@@ -41,7 +41,8 @@ TEST(LevelFileParser, HandsOverBodiesBeforeJointsAndSkipsWhatCannotBePlaced) {
     Factory factory;
     parser.loadLevelObjectsToDelegate(&factory);
 
-    EXPECT_THAT(factory.made, testing::ElementsAre("static slab", "beam oak 1.5,-2 90 #2", "decor cone flipped", "interactive box", "joint pin 1-2"));
+    EXPECT_THAT(factory.made, testing::ElementsAre("static slab", "beam oak 1.5,-2 90 #2", "decor cone flipped",
+                                                   "interactive box", "joint pin 1-2"));
     EXPECT_EQ(log.errors.size(), 1);
     EXPECT_FALSE(parser.getLevelParameters());
 }

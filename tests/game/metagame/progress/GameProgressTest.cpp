@@ -74,15 +74,37 @@ TEST_F(Progress, ABonusAppearsAtItsLevelOrOnceOwned) {
 
 TEST_F(Progress, AFullSaveIsWrittenBackAsItWasRead) {
     const Dictionary file{
-        {"PlayerParameters", Dictionary{{"energy", "7"}, {"diamonds", "120"}, {"maxEnergy", "25"}, {"energyRecoverTime", "6"},
-            {"tutorialFlags", "6"}, {"hintsFlags", "3"}, {"tutorialSpecialLevelFlags", "10"},
-            {"energyRecoverTimeStamp", "4000000000"}, {"freeSpinRecoverTimeStamp", "5000000000"}, {"lotterySpinCount", "2"},
-            {"superBombs", "-1"}, {"shields", "0"}, {"earthquakes", "4"}, {"bombsUpgrade", "5"},
-            {"socialDimondsWereReceived", "true"}, {"socialEnergyWasReceived", "true"}, {"tutorialSpecialLevelAwardFlag", "true"}, {"facebookHidden", "true"}}},
+        {"PlayerParameters", Dictionary{{"energy", "7"},
+                                        {"diamonds", "120"},
+                                        {"maxEnergy", "25"},
+                                        {"energyRecoverTime", "6"},
+                                        {"tutorialFlags", "6"},
+                                        {"hintsFlags", "3"},
+                                        {"tutorialSpecialLevelFlags", "10"},
+                                        {"energyRecoverTimeStamp", "4000000000"},
+                                        {"freeSpinRecoverTimeStamp", "5000000000"},
+                                        {"lotterySpinCount", "2"},
+                                        {"superBombs", "-1"},
+                                        {"shields", "0"},
+                                        {"earthquakes", "4"},
+                                        {"bombsUpgrade", "5"},
+                                        {"socialDimondsWereReceived", "true"},
+                                        {"socialEnergyWasReceived", "true"},
+                                        {"tutorialSpecialLevelAwardFlag", "true"},
+                                        {"facebookHidden", "true"}}},
         {"ProgressDic", Dictionary{{"chapter_2", Dictionary{{"level_1", "2;120;t"}, {"level_2", "0;0;f"}}}}},
-        {"lastMapOffsetPoint", "{-310.500000,0.000000}"}, {"lastChapter", "2"}, {"unlockedChaptersFlags", "5"}, {"summaryStars", "2"},
-        {"progressLevelNumber", "2"}, {"progressChapterNumber", "2"}, {"syncTimestamp", "12.500000"}, {"unlimitedEnergy", "true"},
-        {"noAd", "true"}, {"competitionLayerHidden", "true"}, {"firstLaunch", "no"}, {"videoOfferStamsList", Array{"30", "20"}},
+        {"lastMapOffsetPoint", "{-310.500000,0.000000}"},
+        {"lastChapter", "2"},
+        {"unlockedChaptersFlags", "5"},
+        {"summaryStars", "2"},
+        {"progressLevelNumber", "2"},
+        {"progressChapterNumber", "2"},
+        {"syncTimestamp", "12.500000"},
+        {"unlimitedEnergy", "true"},
+        {"noAd", "true"},
+        {"competitionLayerHidden", "true"},
+        {"firstLaunch", "no"},
+        {"videoOfferStamsList", Array{"30", "20"}},
     };
     GameProgress loaded = loadFrom(file);
     EXPECT_EQ(loaded.getStarsCountOfLevel(2, 1), 2);
@@ -96,9 +118,12 @@ TEST_F(Progress, AFullSaveIsWrittenBackAsItWasRead) {
 
 TEST_F(Progress, UnusableSavedValuesReadAsAbsent) {
     GameProgress loaded = loadFrom({
-        {"PlayerParameters", Dictionary{{"energy", Array{}}, {"diamonds", "-5"}, {"energyRecoverTime", "0"}, {"shields", 3}}},
+        {"PlayerParameters",
+         Dictionary{{"energy", Array{}}, {"diamonds", "-5"}, {"energyRecoverTime", "0"}, {"shields", 3}}},
         {"ProgressDic", Dictionary{{"chapter_0", "text"}, {"chapter_1", Dictionary{{"level_2", Array{}}}}}},
-        {"lastChapter", "6"}, {"lastMapOffsetPoint", "{nan,0}"}, {"videoOfferStamsList", "text"},
+        {"lastChapter", "6"},
+        {"lastMapOffsetPoint", "{nan,0}"},
+        {"videoOfferStamsList", "text"},
     });
     EXPECT_EQ(loaded.currentPlayingChapterNumber, 0);
     EXPECT_EQ(loaded.getLastMapOffset(), engine::Vec2{});

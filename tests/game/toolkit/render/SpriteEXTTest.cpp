@@ -28,7 +28,8 @@ protected:
         V3F_C4B_T2F_Polygon polygon;
         for (int i = 0; i < corners; ++i) {
             const float angle = 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(corners);
-            polygon.vertices[i] = {radius * std::cos(angle), radius * std::sin(angle), 0, {}, texel.x / texture.width, texel.y / texture.height};
+            polygon.vertices[i] = {radius * std::cos(angle), radius * std::sin(angle), 0, {},
+                                   texel.x / texture.width,  texel.y / texture.height};
         }
         SpriteEXT* sprite = SpriteEXT::createWithTexture(frame->getTexture(), polygon, corners);
         sprite->setPosition({160, 120});
@@ -38,7 +39,8 @@ protected:
 
     static long paintedPixels() {
         engine::Director::instance().draw();
-        return std::ranges::count_if(engine::Renderer::instance().readPixels(), [](engine::Color4 pixel) { return pixel.b > 0; });
+        return std::ranges::count_if(engine::Renderer::instance().readPixels(),
+                                     [](engine::Color4 pixel) { return pixel.b > 0; });
     }
 
     engine::SpriteFrame* frame;
@@ -93,7 +95,8 @@ TEST_F(PolygonSprites, ABatchGrowsUntilItsIndicesRunOutAndStaysOneDrawCall) {
 }
 
 TEST_F(PolygonSprites, AScaledEffectWaitsItsDelayEveryTimeItStarts) {
-    const engine::Dictionary definition{{"maxParticles", "10"}, {"particleLifespan", "1"}, {"duration", "-1"}, {"speed", "50"}};
+    const engine::Dictionary definition{
+        {"maxParticles", "10"}, {"particleLifespan", "1"}, {"duration", "-1"}, {"speed", "50"}};
     ParticleSystemQuadScale* effect = ParticleSystemQuadScale::createWithParams(definition, frame, 2);
     EXPECT_EQ(effect->getDefinition().speed.value, 100);
     effect->setStartDelay(0.5f);
