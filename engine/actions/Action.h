@@ -18,6 +18,11 @@ public:
     /// `progress` runs from 0 to 1 and ends on exactly 1.
     virtual void update(float progress) = 0;
 
+    /// Whether the action has run its length that long after its start.
+    bool isOverAt(double seconds) const;
+    /// Brings the action to a moment before its end; unlike progress, this also suits an endless one.
+    virtual void seek(double seconds) { update(static_cast<float>(seconds / duration_)); }
+
 protected:
     Node* getTarget() const { return target_; }
 

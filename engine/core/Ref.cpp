@@ -37,6 +37,11 @@ void Ref::keepForFrame() {
     frameObjects().push_back(this);
 }
 
+void Ref::holdForFrame() {
+    retain();
+    keepForFrame();
+}
+
 void Ref::releaseFrameObjects() {
     while (!frameObjects().empty()) {
         for (Ref* object : std::exchange(frameObjects(), {})) object->release();

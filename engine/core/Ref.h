@@ -16,6 +16,8 @@ public:
     static std::size_t liveCount();
     /// Gives up the references that `make` took; the director calls it after every frame.
     static void releaseFrameObjects();
+    /// Keeps this object alive at least to the end of the frame.
+    void holdForFrame();
 
 protected:
     Ref();

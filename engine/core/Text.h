@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdarg>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +10,10 @@ namespace engine {
 
 /// printf into a string, for patterns that are written in the code.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
+[[gnu::format(printf, 1, 0)]] std::string formatList(const char* pattern, std::va_list arguments);
+
+/// Takes a finite number, and any blanks before it, off the front of the text, whatever the locale.
+std::optional<double> takeNumber(std::string_view& text);
 
 /// For patterns that come from a file: each "%s" or "%d" takes the next argument, and any other "%" is a character.
 std::string substitute(std::string_view pattern, std::initializer_list<std::string_view> arguments);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "input/Touch.h"
 #include "scene/Scene.h"
@@ -26,9 +27,9 @@ public:
     // For the game. The stack changes at once and the stage follows at the next frame, so only the scene that is on
     // top by then enters; a pending fade leads to that scene.
 
-    Size getWinSize() const;
+    Size getWinSize() const { return winSize_; }
     /// The scene on stage; null before the first frame.
-    Scene* getRunningScene() const;
+    Scene* getRunningScene() const { return running_; }
     void pushScene(Scene* scene);
     void replaceScene(Scene* scene, Fade fade = {});
     void popToRootScene();
@@ -43,14 +44,14 @@ public:
 
     /// Sets up drawing for a surface of this size.
     void attachSurface(Size size);
-    bool hasSurface() const;
+    bool hasSurface() const { return hasSurface_; }
     /// Builds every GL object again in a new context.
     void restoreContext();
     /// Keeps the application and answers what its launch answers.
     bool launch(std::unique_ptr<Application> application);
     void enterBackground();
     void enterForeground();
-    bool hasEnded() const;
+    bool hasEnded() const { return ended_; }
 
     /// Advances one frame: scene changes, then actions, then scheduled callbacks.
     void step();
@@ -62,6 +63,34 @@ public:
     void touchUp(int id, Vec2 location);
     void cancelTouches();
     void pressBackKey();
+
+private:
+    Director();
+    ~Director();
+
+    Scene* getTopScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+    void popScene();
+    void advanceStage();
+    void stageTopScene();
+    bool takesInput() const;
+    Touch* moveFinger(int id, Vec2 location);
+
+    std::unique_ptr<Application> application_;
+    Size winSize_;
+    bool hasSurface_ = false;
+    bool animating_ = true;
+    bool ended_ = false;
+
+    std::vector<Retained<Scene>> stack_;
+    std::vector<Retained<Scene>> popped_;  // cleaned up once the stage has moved on
+    Retained<Scene> running_;
+    bool arriving_ = false;  // the running scene has yet to hear that its transition is over
+
+    Color3 fadeColor_;
+    int fadeFrames_ = 0;  // of each half; 0 without a fade
+    int fadeFrame_ = 0;
+
+    std::vector<Touch> fingers_;
 };
 
 }  // namespace engine

@@ -14,11 +14,14 @@ inline constexpr int kMenuTouchPriority = -128;
 class Layer : public Node {
 public:
     Layer();
+    ~Layer() override;
 
     bool isTouchEnabled() const { return touchEnabled_; }
     virtual void setTouchEnabled(bool enabled);
-    void setTouchMode(TouchMode mode);
-    void setTouchPriority(int priority);
+    TouchMode getTouchMode() const { return touchMode_; }
+    void setTouchMode(TouchMode mode) { touchMode_ = mode; }
+    int getTouchPriority() const { return touchPriority_; }
+    void setTouchPriority(int priority) { touchPriority_ = priority; }
     /// Switches every direct child that is a layer.
     void setChildLayersTouchEnabled(bool enabled);
     void setBackKeyEnabled(bool enabled);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ namespace engine {
 
 class Action;
 class Renderer;
+class Task;
 
 /// One element of a scene: a place, a size and a tint, with children, scheduled callbacks and actions.
 class Node : public Ref {
@@ -107,13 +109,15 @@ public:
     // Time. Callbacks and actions advance only while the node is on stage and not paused, and end with it.
 
     /// Calls back every `interval` seconds, or every frame for 0, with the time since the last call.
-    /// A callback under the same key is replaced.
+    /// A callback under the same key is replaced; with the same interval, the new one keeps its beat.
     void schedule(std::string_view key, std::function<void(float)> callback, float interval = 0);
     /// A delay of 0 is the next frame.
     void scheduleOnce(std::string_view key, std::function<void()> callback, float delay);
     void unschedule(std::string_view key);
     void runAction(Action* action);
     virtual void stopAllActions();
+    /// Changes with every `stopAllActions`, by which an action in mid-step learns that it was stopped.
+    unsigned getActionRound() const { return actionRound_; }
     /// Holds this node's own callbacks and actions, not its children's. Leaving and entering the stage keeps it so.
     void setPaused(bool paused) { paused_ = paused; }
     bool isPaused() const { return paused_; }
@@ -134,6 +138,13 @@ protected:
     virtual void draw(Renderer& renderer, const Affine& nodeToWorld);
 
 private:
+    friend class Scheduler;
+
+    void insertChild(Node* child);
+    void finishTransition();
+    void dropEndedTasks();
+    void startTask(std::shared_ptr<Task> task);
+
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
@@ -149,7 +160,10 @@ private:
     bool cascadeTint_ = false;
 
     bool running_ = false;
+    bool transitionFinished_ = false;
     bool paused_ = false;
+    unsigned actionRound_ = 0;
+    std::vector<std::shared_ptr<Task>> tasks_;
     int z_ = 0;
     int tag_ = kNoTag;
     std::string name_;
