@@ -31,5 +31,7 @@ struct BlendFunc {
 inline constexpr BlendFunc kBlendNormal{1, 0x303};
 inline constexpr BlendFunc kBlendAdditive{0x302, 1};
 inline constexpr BlendFunc kBlendAddPremultiplied{1, 1};
+/// Replaces what is behind, which is much cheaper than blending with it.
+inline constexpr BlendFunc kBlendOpaque{1, 0};
 
 }  // namespace engine

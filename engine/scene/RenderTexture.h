@@ -14,6 +14,7 @@ public:
     void render(Node& node, const Affine& parentToPicture);
 
 private:
+    Retained<Texture> texture_;
     Retained<Sprite> sprite_;
 };
 

@@ -28,6 +28,7 @@ protected:
 private:
     Retained<SpriteFrame> frame_;
     BlendFunc blend_;
+    bool opaque_ = false;
     bool flipX_ = false;
     bool flipY_ = false;
 };

@@ -16,6 +16,8 @@ public:
     BlendFunc getBlendFunc() const { return blend_; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
 
+    void visit(Renderer& renderer, const Affine& parentToWorld) override;
+
 private:
     Retained<Texture> texture_;
     BlendFunc blend_;

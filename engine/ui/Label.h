@@ -1,10 +1,9 @@
 #pragma once
 
 #include "scene/Node.h"
+#include "ui/TextLayout.h"
 
 namespace engine {
-
-enum class TextAlignment { Left, Center, Right };
 
 /// A UTF-8 text, anchored at its centre. Its content size follows the text at once.
 class Label : public Node {
@@ -13,9 +12,26 @@ public:
     void setString(std::string_view text);
     /// Centred by default.
     void setAlignment(TextAlignment alignment);
+    /// The text wraps at this width, which is then the label's own; 0 leaves a side to the text.
+    /// In a fixed height the text is centred.
+    Size getDimensions() const { return dimensions_; }
+    void setDimensions(Size dimensions);
+
+protected:
+    explicit Label(std::string_view text);
+
+    /// Without a font the label is empty.
+    void setFont(Font* font);
+    void draw(Renderer& renderer, const Affine& nodeToWorld) override;
 
 private:
+    void arrange();
+
     std::string text_;
+    Font* font_ = nullptr;
+    Size dimensions_;
+    TextAlignment alignment_ = TextAlignment::Center;
+    TextLayout layout_;
 };
 
 }  // namespace engine

@@ -16,11 +16,15 @@ public:
     explicit NineSliceSprite(SpriteFrame* frame = nullptr);
     explicit NineSliceSprite(std::string_view frameName);
 
+    /// A frame of another size resets the insets. A sprite that has no size yet takes the frame's.
     void setFrame(SpriteFrame* frame);
     /// The size of the frame.
     Size getOriginalSize() const;
     const Insets& getInsets() const { return insets_; }
     void setInsets(const Insets& insets) { insets_ = insets; }
+
+protected:
+    void draw(Renderer& renderer, const Affine& nodeToWorld) override;
 
 private:
     Retained<SpriteFrame> frame_;

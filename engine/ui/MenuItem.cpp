@@ -1,0 +1,9 @@
+#include "ui/MenuItem.h"
+
+namespace engine {
+
+MenuItem::MenuItem() {
+    setAnchorPoint(kCenterAnchor);
+}
+
+}  // namespace engine
