@@ -10,6 +10,12 @@ void Plan::add(Job job) {
     jobs_.push_back(std::move(job));
 }
 
+void Plan::addFile(const Path& output, const std::string& text) {
+    add({.name = output, .recipe = text, .outputs = {output}, .run = [text](const std::vector<Path>& outputs) {
+             writeFile(outputs[0], text);
+         }});
+}
+
 void Plan::attempt(const Path& source, const std::function<void()>& work) {
     try {
         blame(source, work);

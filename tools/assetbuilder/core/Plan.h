@@ -18,6 +18,9 @@ public:
     /// Throws when another job has the same name or writes one of the same files.
     void add(Job job);
 
+    /// Adds a job that writes a text which is known already.
+    void addFile(const Path& output, const std::string& text);
+
     /// Runs `work` now. A failure is recorded against `source` and stops nothing else.
     void attempt(const Path& source, const std::function<void()>& work);
 
