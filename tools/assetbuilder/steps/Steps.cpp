@@ -5,13 +5,10 @@ namespace assets {
 Plan planAssets(const Path& content) {
     // Slow steps first, so that no processor is left alone with a long job at the end.
     constexpr void (*kSteps[])(Plan&) = {
-<<<<<<< HEAD
         planSounds,
-=======
         planPictures,
         planTexts,
         planParticles,
->>>>>>> 6602b65 (Build sheets, physics shapes, figures, particles and string tables)
         planLayouts,
     };
     Plan plan(content);

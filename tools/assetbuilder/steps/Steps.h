@@ -14,9 +14,7 @@ Plan planAssets(const Path& content);
 
 // One step for each kind of asset.
 void planLayouts(Plan& plan);
-<<<<<<< HEAD
 void planSounds(Plan& plan);
-=======
 void planParticles(Plan& plan);
 void planPictures(Plan& plan);
 void planTexts(Plan& plan);
@@ -24,7 +22,6 @@ void planTexts(Plan& plan);
 // The parts of `planPictures`.
 void planFigures(Plan& plan, const Library& library, ShapeCatalog& shapes);
 void planSheets(Plan& plan, const Library& library, ShapeCatalog& shapes);
->>>>>>> 6602b65 (Build sheets, physics shapes, figures, particles and string tables)
 
 /// The text of each language's table, from which the fonts take their characters.
 using StringTables = std::map<std::string, std::string>;
