@@ -25,7 +25,7 @@ struct Mixer {
     int musicVolume = MIX_MAX_VOLUME;
     int effectsVolume = MIX_MAX_VOLUME;
     Mix_Music* music = nullptr;
-    std::string musicBytes;  // decoded while it plays
+    std::string musicBytes;                                  // decoded while it plays
     std::map<std::string, Mix_Chunk*, std::less<>> effects;  // null for a bad file, which is reported once
     std::array<EffectId, kChannels> channelEffects{};
     EffectId lastEffect = 0;

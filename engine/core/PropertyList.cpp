@@ -43,7 +43,8 @@ Value readValue(pugi::xml_node element, int depth) {
 
 Dictionary parse(const std::string& text) {
     pugi::xml_document document;
-    const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    const auto result =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!result) throw std::runtime_error(result.description());
     const pugi::xml_node root = document.child("plist").child("dict");
     if (!root) throw std::runtime_error("it holds no dictionary");

@@ -11,27 +11,46 @@ namespace engine {
 /// A node that a layout offers to its owner under a name.
 class LayoutMember {
 public:
-    LayoutMember(std::string_view name, Node* node) : name_(name), node_(node) {}
+    using Where = const std::source_location&;
 
-    std::string_view getName() const { return name_; }
-    Node* getNode() const { return node_; }
+    LayoutMember(std::string_view name, Node* node) : name_(name), node_(node) {}
+    /// The reader's last offer, which matches no name but notes in `missing` a needed member that is still null.
+    explicit LayoutMember(std::string_view& missing) : missing_(&missing) {}
 
     /// Whether this is the member `name`. If so `field` takes the node, or null and an error line for the wrong kind.
     template <class T>
-    bool bind(std::string_view name, Retained<T>& field,
-              const std::source_location& where = std::source_location::current()) const {
+    bool bindOptional(std::string_view name, Retained<T>& field, Where where = std::source_location::current()) const {
         if (name != name_) return false;
         field = dynamic_cast<T*>(node_);
         if (!field) reportWrongKind(where);
         return true;
     }
 
+    /// The same for a member that the code can't do without: a layout that leaves it null is refused.
+    template <class T>
+    bool bind(std::string_view name, Retained<T>& field, Where where = std::source_location::current()) const {
+        if (missing_ && !field) *missing_ = name;
+        return bindOptional(name, field, where);
+    }
+
 private:
-    static void reportWrongKind(const std::source_location& where);
+    static void reportWrongKind(Where where);
 
     std::string_view name_;
-    Node* node_;
+    Node* node_ = nullptr;
+    std::string_view* missing_ = nullptr;
 };
+
+/// A selector that calls an operation of `target`, which must outlive the button.
+template <class Target, class Base>
+Selector selectorOf(Target* target, void (Base::*operation)()) {
+    return [=](Node*) { (target->*operation)(); };
+}
+
+template <class Target, class Base>
+Selector selectorOf(Target* target, void (Base::*operation)(Node*)) {
+    return [=](Node* sender) { (target->*operation)(sender); };
+}
 
 /// The hooks through which a layout reaches the code of a node. Members and selectors go to the layout's root;
 /// custom properties and `onNodeLoaded` to each node that has these hooks.

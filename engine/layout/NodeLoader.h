@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/Ref.h"
+#include "layout/LayoutProperty.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ public:
 
     virtual Node* createNode() const = 0;
     /// Whether the property is known. This base knows those of all the engine's node kinds.
-    virtual bool setProperty(Node& node, std::string_view name, std::string_view value) const;
+    virtual bool setProperty(Node& node, const LayoutProperty& property) const;
 };
 
 /// The loader of a class that has no properties beyond those of the engine's node that it derives from.
@@ -29,6 +30,9 @@ public:
 
 /// Replaces any loader of that name. The engine's own node kinds are always there.
 void registerLoader(std::string className, std::unique_ptr<NodeLoader> loader);
+
+/// Null for an unknown class.
+const NodeLoader* findLoader(std::string_view className);
 
 template <class Loader>
 void registerLoader(std::string className) {

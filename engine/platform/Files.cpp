@@ -93,7 +93,8 @@ bool exists(std::string_view name) {
 std::optional<std::string> read(std::string_view name) {
     const std::string path = fullPath(name);
     auto bytes = path.empty() ? std::nullopt : readWhole(path);
-    if (!bytes) logError("Can't read %s: the file is %s", std::string(name).c_str(), path.empty() ? "missing" : "unreadable");
+    if (!bytes)
+        logError("Can't read %s: the file is %s", std::string(name).c_str(), path.empty() ? "missing" : "unreadable");
     return bytes;
 }
 

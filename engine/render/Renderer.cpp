@@ -56,7 +56,8 @@ Renderer& Renderer::instance() {
 Renderer::Renderer() : white_(make<Texture>(Image(1, 1, Color4{}))) {
     white_->setAntiAliased(false);
     for (std::size_t quad = 0; quad < kMaxBatchQuads; ++quad)
-        for (const int corner : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            quadIndices_.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
 }
 
 void Renderer::attach(Size size) {
@@ -146,7 +147,8 @@ void Renderer::drawStrip(unsigned vertexBuffer, unsigned indexBuffer, int first,
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     Program::setVertices(0);
-    glDrawElements(GL_TRIANGLE_STRIP, count, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(first * sizeof(GLushort)));
+    glDrawElements(GL_TRIANGLE_STRIP, count, GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(first * sizeof(GLushort)));
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     ++drawCalls_;

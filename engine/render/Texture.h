@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// A premultiplied picture on the GPU, uploaded when first drawn. It comes back by itself after the GL context was lost.
+/// A premultiplied picture on the GPU, uploaded when first drawn. It comes back by itself after the GL context was
+/// lost.
 class Texture : public Ref {
 public:
     /// Given the `file` that it came from, the image is dropped once uploaded and read again when needed.

@@ -14,7 +14,8 @@ void ColorLayer::draw(Renderer& renderer, const Affine& nodeToWorld) {
     const Color4 tint = getDisplayedTint();
     if (tint.a == 0) return;
     const Quad quad = makeQuad({{}, getContentSize()}, {}, {1, 1}, tint);
-    renderer.drawQuads({&quad, 1}, renderer.getWhiteTexture(), tint.a == 255 ? kBlendOpaque : kBlendNormal, nodeToWorld);
+    renderer.drawQuads({&quad, 1}, renderer.getWhiteTexture(), tint.a == 255 ? kBlendOpaque : kBlendNormal,
+                       nodeToWorld);
 }
 
 }  // namespace engine

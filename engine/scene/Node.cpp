@@ -118,7 +118,8 @@ void Node::setOpacity(std::uint8_t opacity) {
 }
 
 Color4 Node::getDisplayedTint() const {
-    const Color4 own{multiply(color_.r, opacity_), multiply(color_.g, opacity_), multiply(color_.b, opacity_), opacity_};
+    const Color4 own{multiply(color_.r, opacity_), multiply(color_.g, opacity_), multiply(color_.b, opacity_),
+                     opacity_};
     if (!parent_ || !parent_->cascadeTint_) return own;
     const Color4 above = parent_->getDisplayedTint();
     return {multiply(own.r, above.r), multiply(own.g, above.g), multiply(own.b, above.b), multiply(own.a, above.a)};

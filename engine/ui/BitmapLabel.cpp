@@ -6,7 +6,11 @@
 namespace engine {
 
 BitmapLabel::BitmapLabel(std::string_view text, std::string_view fontFile) : Label(text) {
-    setFont(readCached<BitmapFont>(fontFile));
+    setFontFile(fontFile);
+}
+
+void BitmapLabel::setFontFile(std::string_view file) {
+    setFont(readCached<BitmapFont>(file));
 }
 
 }  // namespace engine

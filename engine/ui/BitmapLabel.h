@@ -7,8 +7,10 @@ namespace engine {
 /// A text set in the pictures of a bitmap font.
 class BitmapLabel : public Label {
 public:
-    /// A font that can't be read is logged and gives an empty label.
+    BitmapLabel() : Label({}) {}
     BitmapLabel(std::string_view text, std::string_view fontFile);
+
+    void setFontFile(std::string_view file) final;
 };
 
 }  // namespace engine

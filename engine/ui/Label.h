@@ -10,6 +10,8 @@ class Label : public Node {
 public:
     const std::string& getString() const { return text_; }
     void setString(std::string_view text);
+    /// A font that can't be read is logged and leaves the label empty.
+    virtual void setFontFile(std::string_view file) = 0;
     /// Centred by default.
     void setAlignment(TextAlignment alignment);
     /// The text wraps at this width, which is then the label's own; 0 leaves a side to the text.

@@ -6,8 +6,13 @@
 namespace engine {
 
 TtfLabel::TtfLabel(std::string_view text, std::string_view fontFile, float fontSize)
-    : Label(text), typeface_(readCached<Typeface>(fontFile)) {
-    setFontSize(fontSize);
+    : Label(text), fontSize_(fontSize) {
+    setFontFile(fontFile);
+}
+
+void TtfLabel::setFontFile(std::string_view file) {
+    typeface_ = readCached<Typeface>(file);
+    setFontSize(fontSize_);
 }
 
 void TtfLabel::setFontSize(float size) {

@@ -20,7 +20,9 @@ protected:
                "'>" + body + "</svg>";
     }
 
-    static std::string flood(const std::string& attributes) { return "<rect width='999' height='999' " + attributes + "/>"; }
+    static std::string flood(const std::string& attributes) {
+        return "<rect width='999' height='999' " + attributes + "/>";
+    }
 
     PixelRect place(const std::string& name) const {
         const std::string list = compact("android/s.plist");
@@ -35,7 +37,8 @@ protected:
         const std::string bytes = readFile(output("android/s.webp"));
         int width = 0, height = 0;
         const std::shared_ptr<std::uint8_t> pixels(
-            WebPDecodeBGRA(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &width, &height), WebPFree);
+            WebPDecodeBGRA(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &width, &height),
+            WebPFree);
         const PixelRect rect = place(name);
         ASSERT_GT(rect.width * rect.height, 0);
         ASSERT_TRUE(rect.x + rect.width <= width && rect.y + rect.height <= height);
@@ -97,7 +100,8 @@ TEST_F(SheetsTest, ShapesAreCentredCounterClockwiseMirroredAndUnseen) {
 }
 
 TEST_F(SheetsTest, ASingleUniversalPictureIsABareTextureOfItsOwnSize) {
-    write("art/s/sheet.json", R"({"output": "u/s", "scale": [1, 2], "single": true, "universal": true, "quality": 80})");
+    write("art/s/sheet.json",
+          R"({"output": "u/s", "scale": [1, 2], "single": true, "universal": true, "quality": 80})");
     writeSvg("art/s/a.svg", flood(""), "width='2048' height='5'");
     expectBuilds();
     const std::string bytes = readFile(output("u/s.webp"));

@@ -31,8 +31,12 @@ std::string pathOf(FT_Outline& outline, double scale) {
     const FT_Outline_Funcs steps = {
         [](Vector to, void* self) { return PathWriter::add(self, "M", {to}); },
         [](Vector to, void* self) { return PathWriter::add(self, "L", {to}); },
-        [](Vector control, Vector to, void* self) { return PathWriter::add(self, "Q", {control, to}); },
-        [](Vector first, Vector second, Vector to, void* self) { return PathWriter::add(self, "C", {first, second, to}); },
+        [](Vector control, Vector to, void* self) {
+            return PathWriter::add(self, "Q", {control, to});
+        },
+        [](Vector first, Vector second, Vector to, void* self) {
+            return PathWriter::add(self, "C", {first, second, to});
+        },
         0,
         0,
     };

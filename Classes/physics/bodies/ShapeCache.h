@@ -1,0 +1,33 @@
+#pragma once
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+/// The collision shapes of every level object by name, as the shape files give them.
+class ShapeCache {
+public:
+    /// One fixture's geometry, in world units.
+    struct FixtureDef {
+        std::variant<b2PolygonShape, b2CircleShape> shape;
+        bool isSensor = false;
+    };
+    using BodyDef = std::vector<FixtureDef>;
+
+    static ShapeCache* sharedShapeCache();
+
+    /// A later file's body replaces an earlier one of its name. A faulty body is logged and skipped.
+    void addShapesWithFile(std::string_view path);
+    /// False for an unknown name. A mirrored body uses its "_flipx" twin where it has one.
+    bool addFixturesToBody(b2Body* body, const std::string& name, float density, float friction, float restitution,
+                           const b2Filter& filter, bool flipX) const;
+
+private:
+    std::map<std::string, BodyDef> bodies_;
+};

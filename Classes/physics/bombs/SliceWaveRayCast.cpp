@@ -1,0 +1,28 @@
+#include "physics/bombs/SliceWaveRayCast.h"
+
+#include "physics/bodies/Beam.h"
+#include "physics/objects/ScriptBody.h"
+
+namespace {
+
+// What Box2D does next.
+constexpr float kIgnore = -1;
+constexpr float kStop = 0;
+constexpr float kGoOn = 1;
+
+}  // namespace
+
+float SliceWaveRayCast::ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2&, float) {
+    Body* object = Body::of(fixture->GetBody());
+    if (!object || object->getIsDestroyed()) return kIgnore;
+
+    if (auto* scriptBody = dynamic_cast<ScriptBody*>(object)) {
+        hits_.push_back({.scriptBody = scriptBody});
+        return kGoOn;
+    }
+    auto* beam = dynamic_cast<Beam*>(object);
+    if (!beam || beam->getPlacedBomb()) return kIgnore;
+    if (stopsOnMetal_ && beam->getMaterialType() == eMaterialTypes::Metal) return kStop;
+    hits_.push_back({.beam = beam, .point = fixture->GetBody()->GetLocalPoint(point)});
+    return kGoOn;
+}

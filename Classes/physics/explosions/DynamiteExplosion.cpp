@@ -1,0 +1,94 @@
+#include "physics/explosions/DynamiteExplosion.h"
+
+#include <cmath>
+
+#include "actions/Actions.h"
+#include "core/Random.h"
+#include "core/Text.h"
+#include "render/FrameCache.h"
+#include "scene/Sprite.h"
+#include "shell/PlatformParams.h"
+
+using namespace engine::actions;
+using Key = eCachedFilesDictionariesKeys;
+
+namespace {
+
+constexpr unsigned kLeafFrames = 25;
+constexpr float kSecondsPerFrame = 0.024f;
+
+constexpr ParticleEffect kFlash{Key::DynamiteSpotlight, "spotlight_particle.png", 2};
+constexpr ParticleEffect kFireEffects[] = {
+    {Key::FireExplosionRing, "fire_hole.png", 4},
+    {Key::FireExplosion, "fire_particle.png", 1, 0.2f},
+    {Key::FireSpotlight, "spotlight_particle.png", 3, 0.2f},
+};
+constexpr ParticleEffect kSuperEffects[] = {
+    {Key::SuperBombExplosion1, "fire_particle.png", 13},
+    {Key::SuperBombExplosion2, "fire_particle.png", 14},
+};
+
+std::string leafFrameName(unsigned frame) {
+    return engine::format("Boom_%.2u.tga", frame);
+}
+
+/// The effect sheets stay loaded for good, so the frames are looked up once.
+const std::vector<engine::Retained<engine::SpriteFrame>>& leafFrames() {
+    static auto* const frames = new std::vector<engine::Retained<engine::SpriteFrame>>;
+    while (frames->size() < kLeafFrames) frames->emplace_back(engine::frameCache::get(leafFrameName(frames->size())));
+    return *frames;
+}
+
+engine::Action* waitForLeaf(int index) {
+    return delay(static_cast<float>(index) * kSecondsPerFrame);
+}
+
+}  // namespace
+
+engine::Sprite* DynamiteExplosion::addLeaf(int index, float scale, engine::SpriteBatchNode* batch) const {
+    engine::Sprite* leaf = addSprite(leafFrameName(0), batch);
+    leaf->setRotation(180 * engine::randomUnit());
+    leaf->setScale(getScale() * scale);
+    leaf->runAction(sequence({waitForLeaf(index), animate(leafFrames(), kSecondsPerFrame), removeSelf()}));
+    return leaf;
+}
+
+void DynamiteExplosion::scatterLeaves(int count, float spread, float scale) const {
+    for (int i = 0; i < count; ++i)
+        addLeaf(i, scale, batches_.sprites)->setPosition(getPosition() + randomOffset(spread));
+}
+
+void DynamiteExplosion::startAnimation() {
+    explodeCallBack();
+    scatterLeaves(5, 0.5f, 1);
+    addParticleAnimation(kFlash);
+}
+
+void DynamitePowerfullExplosion::startAnimation() {
+    explodeCallBack();
+    scatterLeaves(12, 1, 1.2f);
+    addParticleAnimation(kFlash);
+}
+
+void SuperBombExplosion::startAnimation() {
+    explodeCallBack();
+    scatterLeaves(12, 1.3f, 2);
+    for (const ParticleEffect& effect : kSuperEffects) addParticleAnimation(effect);
+}
+
+void FireExplosion::startAnimation() {
+    constexpr int kLeaves = 5;
+    constexpr float kNearest = 0.5f;  // world units; a leaf ends between this and twice as far out on each axis
+    constexpr float kDriftSeconds = 0.6f;
+
+    explodeCallBack();
+    for (const ParticleEffect& effect : kFireEffects) addParticleAnimation(effect);
+    const float nearest = kNearest * PlatformParams::PTM_Ratio_Current();
+    for (int i = 0; i < kLeaves; ++i) {
+        engine::Sprite* leaf = addLeaf(i, 1, batches_.additiveSprites);
+        leaf->setColor({255, 150, 100});
+        const engine::Vec2 offset = randomOffset(kNearest);
+        const engine::Vec2 outwards{std::copysign(nearest, offset.x), std::copysign(nearest, offset.y)};
+        leaf->runAction(sequence({waitForLeaf(i), moveTo(kDriftSeconds, getPosition() + offset + outwards)}));
+    }
+}

@@ -1,0 +1,9 @@
+#include "physics/explosions/VacuumExplosion.h"
+
+void VacuumExplosion::startAnimation() {
+    using enum eCachedFilesDictionariesKeys;
+    addParticleAnimation({VacuumExplosion1, "vacuum_sphere.png", 8});
+    addParticleAnimation({VacuumExplosion2, "star_particle.png", 9, 0.4f});
+    addParticleAnimation({VacuumExplosion3, "star_particle.png", 10, 0.6f});
+    explodeAfter(0.6f);
+}
