@@ -15,6 +15,10 @@ void Timelines::addTrack(std::string timeline, Node& node, Property property, Ke
     tracks_.push_back({std::move(timeline), &node, property, std::move(keys), {}});
 }
 
+bool Timelines::has(std::string_view name) const {
+    return std::ranges::find(timelines_, name, &Timeline::name) != timelines_.end();
+}
+
 void Timelines::run(std::string_view name) {
     const auto timeline = std::ranges::find(timelines_, name, &Timeline::name);
     if (timeline == timelines_.end()) return logError("A layout has no timeline \"%s\"", std::string(name).c_str());

@@ -23,6 +23,7 @@ public:
     void addTimeline(Timeline timeline) { timelines_.push_back(std::move(timeline)); }
     void addTrack(std::string timeline, Node& node, Property property, KeyedTrack keys);
 
+    bool has(std::string_view name) const;
     /// Stops the one that runs. An unknown name is logged.
     void run(std::string_view name);
 

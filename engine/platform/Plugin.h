@@ -48,12 +48,24 @@ public:
     virtual std::string callString(std::string_view name, int parameter) = 0;
 };
 
+class AdsListener {
+public:
+    virtual void onAdsResult(int code, const std::string& message) = 0;
+
+protected:
+    ~AdsListener() = default;
+};
+
 class AdsPlugin : public Plugin {
 public:
     enum class Type { FullScreen = 1 };
 
     virtual void configure(const TextMap& developerInfo) = 0;
     virtual void showAd(Type type, int size, int position) = 0;
+    // Only video services have these.
+    virtual void setListener(AdsListener*) {}
+    virtual void setDebugMode(bool) {}
+    virtual bool callBool(std::string_view /*name*/, bool /*parameter*/ = false) { return false; }
 };
 
 class AnalyticsPlugin : public Plugin {

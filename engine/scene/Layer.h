@@ -37,7 +37,7 @@ public:
     virtual void onTouchesEnded(Touches) {}
     virtual void onTouchesCancelled(Touches) {}
 
-    /// Offered from the layer that switched it on last to the oldest, until one answers true.
+    /// Offered like a touch, by priority and then to the layer that switched it on last, until one answers true.
     virtual bool keyBackClicked() { return false; }
 
     void onEnter() override;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "toolkit/scrolling/ScrollLayer.h"
+
+/// A scroll layer that two fingers also zoom, from scale 1 up to a limit.
+class ZoomScrollLayer : public ScrollLayer {
+public:
+    void setMaxScaleFactor(float factor) { maxScale_ = factor; }
+    /// While off, no touch begins or moves anything.
+    void setControlIsEnabled(bool enabled) { controlEnabled_ = enabled; }
+    bool isNavigationModeEnabled() const { return pinch_ || getIsScrollMode(); }
+    void zoomWithScaleDelta(float delta);
+
+    void onTouchesBegan(engine::Touches touches) override;
+    void onTouchesMoved(engine::Touches touches) override;
+    void onTouchesEnded(engine::Touches touches) override;
+
+private:
+    struct Pinch {
+        std::array<engine::Touch, 2> fingers;
+        float distance = 0;  // at the last step; 0 before the first
+    };
+
+    void enableZoomMode(engine::Touches touches);
+    void followPinch(engine::Touches touches);
+
+    std::optional<Pinch> pinch_;
+    float maxScale_ = 1;
+    bool controlEnabled_ = true;
+};
