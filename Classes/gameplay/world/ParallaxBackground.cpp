@@ -13,6 +13,8 @@ namespace {
 
 constexpr Vec2 kBottomCenter{0.5f, 0};
 
+enum class Side { Above, Below };
+
 float sceneryScale() {
     return PlatformParams::PLATFORM_Scale() / PlatformParams::sharedInstance()->getGameWorldBackgroundScale();
 }
@@ -26,12 +28,22 @@ engine::Sprite* addPiece(engine::Node* batch, engine::SpriteFrame* frame, Vec2 a
     return piece;
 }
 
+/// Continues a piece with its mirror image, for when the camera shakes past the top or the bottom of the world.
+void addReflection(engine::Node* piece, engine::SpriteFrame* frame, Side side) {
+    auto* reflection = engine::make<engine::Sprite>(frame);
+    reflection->setFlipY(true);
+    reflection->setAnchorPoint({0, 0});
+    reflection->setPosition(piece->getContentSize().at(0, side == Side::Above ? 1.f : -1.f));
+    piece->addChild(reflection);
+}
+
 /// Two side by side, overlapping by a point so that no seam shows.
 void addStrip(engine::Node* batch, engine::SpriteFrame* frame, float middle) {
     if (!frame) return;
     const float half = sceneryScale() * frame->getSize().width / 2;
-    addPiece(batch, frame, kBottomCenter, {middle - half, 0});
-    addPiece(batch, frame, kBottomCenter, {middle + half - 1, 0});
+    for (const float x : {middle - half, middle + half - 1}) {
+        addReflection(addPiece(batch, frame, kBottomCenter, {x, 0}), frame, Side::Below);
+    }
 }
 
 }  // namespace
@@ -55,7 +67,9 @@ void ParallaxBackground::initSubLayers() {
     addChild(inFront, 1);
 
     const engine::Size size = getContentSize();
-    Node* far = addPiece(behind, get("background2.png"), {0.5f, 1}, size.at(0.5f, 1));
+    engine::SpriteFrame* sky = get("background2.png");
+    Node* far = addPiece(behind, sky, {0.5f, 1}, size.at(0.5f, 1));
+    addReflection(far, sky, Side::Above);
     Node* middle = addPiece(behind, get("background1.png"), kBottomCenter, size.at(0.5f, 0));
     movingLayers_ = {{far, 0.1f, far->getPosition()}, {middle, 0.3f, middle->getPosition()}};
 
