@@ -34,6 +34,12 @@ b2AABB getTouchBoundingBoxForTouchPhysicPosition(b2Vec2 position) {
     return {position - reach, position + reach};
 }
 
+/// To less than a pixel, so that one spot gives one fall whatever the screen and the zoom.
+b2Vec2 snapped(b2Vec2 point) {
+    constexpr float kStepsPerUnit = 128;
+    return 1 / kStepsPerUnit * b2Vec2(std::round(point.x * kStepsPerUnit), std::round(point.y * kStepsPerUnit));
+}
+
 bool takesBombs(const Beam* beam) {
     return beam && beam->getMaterialType() != eMaterialTypes::Metal && !beam->getIsBurning() && !beam->getIsErosion();
 }
@@ -150,7 +156,7 @@ GameWorldLayer::BeamSpot GameWorldLayer::findBeamUnderTouchLocation(Vec2 point) 
             continue;
         // Of beams that cross under the finger, the one in front.
         if (bestDistance == 0 && beam->getOrderIndex() <= best.beam->getOrderIndex()) continue;
-        best = {beam, place->point};
+        best = {beam, snapped(place->point)};
         bestDistance = place->distance;
     }
     return best;

@@ -9,6 +9,7 @@ void planPictures(Plan& plan) {
     ShapeCatalog shapes;
     planSheets(plan, library, shapes);
     planFigures(plan, library, shapes);
+    planLevels(plan, shapes);
     for (const auto& [name, text] : shapes.documents()) plan.addFile("physics_models/" + name + ".plist", text);
 }
 

@@ -22,6 +22,8 @@ void planTexts(Plan& plan);
 // The parts of `planPictures`.
 void planFigures(Plan& plan, const Library& library, ShapeCatalog& shapes);
 void planSheets(Plan& plan, const Library& library, ShapeCatalog& shapes);
+/// Levels stand their furniture by the shapes of its pictures.
+void planLevels(Plan& plan, const ShapeCatalog& shapes);
 
 /// The text of each language's table, from which the fonts take their characters.
 using StringTables = std::map<std::string, std::string>;

@@ -1,0 +1,86 @@
+#include "levels/Sandbox.h"
+
+#include "gameplay/tutorials/TutorialTables.h"
+#include "gameplay/world/GameWorldLayer.h"
+#include "gameplay/world/MainHeroInGame.h"
+#include "gameplay/world/ParallaxBackground.h"
+#include "metagame/progress/GameProgress.h"
+#include "scene/Director.h"
+#include "shell/PlatformParams.h"
+#include "shell/ResourcesManager.h"
+
+namespace levels {
+
+namespace {
+
+void loadResources(LevelId id) {
+    PlatformParams::sharedInstance();
+    if (id.isTutorial()) GameProgress::sharedProgress()->setCurrentPlayingTutorialKey(TutorialTables::kLessons[id.number - 1].key);
+    const Chapter& chapter = kChapters[id.isTutorial() ? 0 : id.chapter];
+    ResourcesManager* resources = ResourcesManager::sharedManager();
+    resources->loadPhysicsModels();
+    resources->loadResourcesForLocationIfNeeded(chapter.location, chapter.dayTime);
+    resources->loadGameWorldResourcesCommon();
+    resources->loadEffectsResources();
+}
+
+}  // namespace
+
+Sandbox::Sandbox(playtest::Driver& driver, const Level& level) : Table(driver, level) {
+    loadResources(level.id);
+    const playtest::TemporaryFolder folder;
+    const LevelFileParser* file = LevelFileParser::createWithFilePath(folder.write("level.plist", levelDocument(level)));
+    PlatformParams::sharedInstance()->setPTM_current(720 / (file->getLevelSize().y * 1.15f));
+    const engine::Size size{2160, 720};
+    auto* rules = LevelController::createWithLevelParameters(*file->getLevelParameters(), nullptr, this);
+    auto* world = engine::make<GameWorldLayer>(size, rules);
+    world->setAnchorPoint({0.5f, 0});
+    world->ignoreAnchorPointForPosition(false);
+    file->loadLevelObjectsToDelegate(world);
+
+    engine::Director& director = engine::Director::instance();
+    director.replaceScene(engine::make<engine::Scene>(engine::make<ParallaxBackground>(world, world->getAnchorPoint(), director.getWinSize().at(0.5f, 0))));
+    sitDown(world, rules);
+}
+
+Sandbox::~Sandbox() {
+    engine::Director::instance().replaceScene(engine::make<engine::Scene>(engine::make<engine::Node>()));
+    driver_.stepFrames(1);
+}
+
+void Sandbox::savePicture(const std::string& file) {
+    MainHeroInGame* foreman = world_->getMainHero();
+    foreman->setPosition({0.92f * world_->getContentSize().width, PlatformParams::convertToScreen({0, rules_->getSuccessHeight()}).y});
+    foreman->setVisible(true);
+    foreman->start();
+    driver_.wait(1);
+    if (!level_.solution.empty()) placeBombs(level_.solution.front());
+    driver_.wait(4);
+    driver_.saveScreenshot(file);
+}
+
+void Sandbox::placeBomb(eBombTypes kind, b2Vec2 point) {
+    world_->setCurrentBombType(kind);
+    world_->touchBegan(PlatformParams::convertToScreen(point), 0);
+    world_->touchEnded(PlatformParams::convertToScreen(point), 0);
+}
+
+void Sandbox::useBonus(eBonusTypes bonus) {
+    rules_->setBonusUsed(bonus);
+    if (bonus == eBonusTypes::Shield) world_->applyShieldsOnReporters();
+    if (bonus == eBonusTypes::Earthquake) world_->startEarthQuakeToPhysicWorld();
+}
+
+void Sandbox::setOff() { world_->explode(); }
+
+void Sandbox::awaitVerdict() {
+    judged_ = false;
+    driver_.waitUntil([this] { return judged_ || !(world_->isExploding() || rules_->getAnalyzeFlag()); });
+}
+
+bool Sandbox::thereAreNoBeamsForBombsPlacing() {
+    judged_ = true;
+    return !world_->hasBeamsForBombs();
+}
+
+}  // namespace levels
