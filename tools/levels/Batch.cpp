@@ -20,15 +20,22 @@ Batch::Batch(int argc, char** argv, std::map<std::string, std::string> known) : 
     options_.emplace("--jobs", std::to_string(std::thread::hardware_concurrency()));
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        if (!word.starts_with("--")) words_.push_back(word);
-        else if (!options_.contains(word)) throw std::invalid_argument("there is no option " + word);
-        else if (!has(word)) options_[word] = "yes";
-        else if (++i < argc) options_[word] = argv[i];
-        else throw std::invalid_argument(word + " needs a value");
+        if (!word.starts_with("--"))
+            words_.push_back(word);
+        else if (!options_.contains(word))
+            throw std::invalid_argument("there is no option " + word);
+        else if (!has(word))
+            options_[word] = "yes";
+        else if (++i < argc)
+            options_[word] = argv[i];
+        else
+            throw std::invalid_argument(word + " needs a value");
     }
 }
 
-int Batch::jobs() const { return std::max(std::stoi(option("--jobs")), 1); }
+int Batch::jobs() const {
+    return std::max(std::stoi(option("--jobs")), 1);
+}
 
 std::map<LevelId, std::string> Batch::run(const std::function<std::string(const LevelFile&)>& work) const {
     const std::vector<LevelFile> chosen = files();

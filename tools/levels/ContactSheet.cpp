@@ -59,7 +59,8 @@ void saveContactSheet(const std::vector<LevelFile>& files, const assets::Path& p
     const assets::Image sheet(columns * width, (count + columns - 1) / columns * height);
     runInChildren(works, jobs, [&](std::size_t index, const std::optional<std::string>&) {
         cairo_identity_matrix(sheet.canvas());
-        cairo_translate(sheet.canvas(), static_cast<int>(index) % columns * width, static_cast<int>(index) / columns * height);
+        cairo_translate(sheet.canvas(), static_cast<int>(index) % columns * width,
+                        static_cast<int>(index) / columns * height);
         cairo_scale(sheet.canvas(), 1.0 * width / kScreenWidth, 1.0 * width / kScreenWidth);
         drawTile(sheet.canvas(), tileFile(index), files[index].name());
     });

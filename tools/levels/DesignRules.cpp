@@ -40,11 +40,14 @@ void requireSoundStock(const Level& level) {
     for (std::size_t kind = 0; kind < kBombKinds.size(); ++kind) {
         const eBombTypes type = bombTypeOf(kind);
         const std::string name(kBombKinds[kind].name);
-        const LevelId debut = type == eBombTypes::Powerful ? kFirstPowerfulLevel : LevelId{kBombKinds[kind].firstChapter, 1};
+        const LevelId debut =
+            type == eBombTypes::Powerful ? kFirstPowerfulLevel : LevelId{kBombKinds[kind].firstChapter, 1};
         const bool taught = lessonOf(level.id).bomb == type;
         const bool debuts = level.id == debut && type != eBombTypes::Super;
-        if (debuts || taught || kBombKinds[kind].miserCondition == level.condition) require(level.stock[kind] > 0, "it must stock " + name + " bombs");
-        if (level.stock[kind] > 0) require(type == eBombTypes::Super ? taught : level.id >= debut, "it is too early for " + name + " bombs");
+        if (debuts || taught || kBombKinds[kind].miserCondition == level.condition)
+            require(level.stock[kind] > 0, "it must stock " + name + " bombs");
+        if (level.stock[kind] > 0)
+            require(type == eBombTypes::Super ? taught : level.id >= debut, "it is too early for " + name + " bombs");
         if (type != eBombTypes::Freeze) bombs += level.stock[kind];
     }
     require(bombs > 0, "it needs bombs other than freeze bombs");
@@ -55,11 +58,13 @@ std::string arrangementOf(const Level& level, int side) {
     for (const Part& part : level.parts) {
         if (part.role != Role::Beam) continue;
         const long degrees = std::lround(side * engine::toDegrees(static_cast<float>(part.angle)));
-        beams.push_back({std::lround(side * part.centre.x * 4), std::lround(part.centre.y * 4), std::lround(part.width), (degrees + 360) % 180});
+        beams.push_back({std::lround(side * part.centre.x * 4), std::lround(part.centre.y * 4), std::lround(part.width),
+                         (degrees + 360) % 180});
     }
     std::ranges::sort(beams);
     std::string text;
-    for (const auto [x, y, length, degrees] : beams) text += engine::format("%ld %ld %ld %ld,", x - beams[0][0], y - beams[0][1], length, degrees);
+    for (const auto [x, y, length, degrees] : beams)
+        text += engine::format("%ld %ld %ld %ld,", x - beams[0][0], y - beams[0][1], length, degrees);
     return text;
 }
 
@@ -76,7 +81,9 @@ void requireSoundDesign(const Level& level) {
     const TutorialTables::Lesson lesson = lessonOf(level.id);
     const int bonus = lesson.bonus && lesson.bomb == eBombTypes::None ? toInt(*lesson.bonus) : 0;
     require(level.bonus == bonus, "a level uses the bonus that it teaches, and no other");
-    if (lesson.beamName) require(std::ranges::count(level.parts, lesson.beamName, &Part::name) > 0, std::string("it needs a ") + lesson.beamName);
+    if (lesson.beamName)
+        require(std::ranges::count(level.parts, lesson.beamName, &Part::name) > 0,
+                std::string("it needs a ") + lesson.beamName);
 }
 
 void requireFairSolution(const Level& level) {
@@ -84,15 +91,24 @@ void requireFairSolution(const Level& level) {
     for (const Round& round : level.solution)
         for (const Shot& shot : round) require(--left[shot.kind] >= 0, "its solution needs more bombs than it stocks");
 
-    const TutorialTables::Lesson lesson = lessonOf(level.id);
-    if (!lesson.beamName) return;
-    // The tutorial points at the first beam of that name.
-    const std::size_t beam = std::ranges::find(level.parts, lesson.beamName, &Part::name) - level.parts.begin();
-    const bool begun = !level.solution.empty() && !level.solution[0].empty();
-    require(begun && level.solution[0][0].beam == beam && bombTypeOf(level.solution[0][0].kind) == lesson.bomb,
-            std::string("its solution must begin with the bomb that it teaches, on the first ") + lesson.beamName);
+    require(followsGuidance(level, level.solution.empty() ? Round{} : level.solution[0]),
+            "its solution must begin with the bomb that it teaches, on the beam that it shows");
 }
 
-std::string arrangementOf(const Level& level) { return std::min(arrangementOf(level, 1), arrangementOf(level, -1)); }
+std::optional<Shot> guidedShot(const Level& level) {
+    const TutorialTables::Lesson lesson = lessonOf(level.id);
+    if (!lesson.beamName) return std::nullopt;
+    const std::size_t beam = std::ranges::find(level.parts, lesson.beamName, &Part::name) - level.parts.begin();
+    return Shot{kindOf(lesson.bomb), beam};
+}
+
+bool followsGuidance(const Level& level, const Round& round) {
+    const std::optional<Shot> shot = guidedShot(level);
+    return !shot || (!round.empty() && round[0].beam == shot->beam && round[0].kind == shot->kind);
+}
+
+std::string arrangementOf(const Level& level) {
+    return std::min(arrangementOf(level, 1), arrangementOf(level, -1));
+}
 
 }  // namespace levels

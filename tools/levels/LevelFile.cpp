@@ -14,7 +14,8 @@ namespace {
 const Footprints& builtFootprints() {
     static const Footprints footprints = [] {
         Footprints all;
-        for (const assets::Path& file : assets::findFiles(assets::Path(desktop::assetsDirectory()) / "physics_models", ".plist"))
+        for (const assets::Path& file :
+             assets::findFiles(assets::Path(desktop::assetsDirectory()) / "physics_models", ".plist"))
             readFootprints(assets::readFile(file), all);
         return all;
     }();
@@ -26,17 +27,23 @@ bool picks(std::span<const std::string> words, LevelId id) {
     if (words[0] != (id.isTutorial() ? id.folder() : std::to_string(id.chapter))) return false;
     return words.size() == 1 || std::ranges::any_of(words.subspan(1), [&](const std::string& word) {
                const std::vector<std::string> ends = splitAt(word, '-');
-               return !ends.empty() && id.number >= evaluate(ends.front(), {}) && id.number <= evaluate(ends.back(), {});
+               return !ends.empty() && id.number >= evaluate(ends.front(), {}) &&
+                      id.number <= evaluate(ends.back(), {});
            });
 }
 
-std::string hundredths(double value) { return assets::formatNumber(std::round(value * 100) / 100); }
+std::string hundredths(double value) {
+    return assets::formatNumber(std::round(value * 100) / 100);
+}
 
 }  // namespace
 
-LevelFile::LevelFile(assets::Path path) : path_(std::move(path)), id_(LevelId::of(path_)), lines_(splitAt(assets::readFile(path_), '\n')) {}
+LevelFile::LevelFile(assets::Path path)
+    : path_(std::move(path)), id_(LevelId::of(path_)), lines_(splitAt(assets::readFile(path_), '\n')) {}
 
-assets::Path LevelFile::defaultFolder() { return LEVELS_DIR; }
+assets::Path LevelFile::defaultFolder() {
+    return LEVELS_DIR;
+}
 
 std::vector<LevelFile> LevelFile::select(const assets::Path& folder, std::span<const std::string> words) {
     std::vector<LevelFile> files;
@@ -46,14 +53,18 @@ std::vector<LevelFile> LevelFile::select(const assets::Path& folder, std::span<c
     return files;
 }
 
-std::string LevelFile::name() const { return id_.folder() + '/' + path_.stem().string(); }
+std::string LevelFile::name() const {
+    return id_.folder() + '/' + path_.stem().string();
+}
 
 std::string LevelFile::building() const {
     const std::string stem = path_.stem();
     return stem.substr(stem.find('_') + 1);
 }
 
-Level LevelFile::compile() const { return compileLevel(id_, text(), builtFootprints()); }
+Level LevelFile::compile() const {
+    return compileLevel(id_, text(), builtFootprints());
+}
 
 std::string LevelFile::removeMisfits() {
     std::string removed;
@@ -83,19 +94,23 @@ void LevelFile::preferSpot(const Spot& first, const Spot& chosen) {
 }
 
 void LevelFile::setSolution(const Level& level) {
-    std::erase_if(lines_, [](const std::string& line) { return line.starts_with("target") || line.starts_with("solution"); });
+    std::erase_if(lines_,
+                  [](const std::string& line) { return line.starts_with("target") || line.starts_with("solution"); });
     while (lines_.back().empty()) lines_.pop_back();
     lines_.push_back("\ntarget " + hundredths(level.target) + (level.targetIsFixed ? " fixed" : ""));
     for (const Round& round : level.solution) {
         std::string& line = lines_.emplace_back("solution");
         for (const Shot& shot : round) {
             const Point point = level.parts[shot.beam].pointAlong(shot.along);
-            line += ' ' + std::string(kBombKinds[shot.kind].name) + ' ' + hundredths(point.x) + ',' + hundredths(point.y);
+            line +=
+                ' ' + std::string(kBombKinds[shot.kind].name) + ' ' + hundredths(point.x) + ',' + hundredths(point.y);
         }
     }
 }
 
-void LevelFile::save() const { assets::writeFile(path_, text()); }
+void LevelFile::save() const {
+    assets::writeFile(path_, text());
+}
 
 std::string LevelFile::text() const {
     std::string text;
@@ -103,7 +118,9 @@ std::string LevelFile::text() const {
     return text;
 }
 
-std::vector<std::string> LevelFile::wordsOf(int line) const { return parseScript(lines_[line - 1]).front().words; }
+std::vector<std::string> LevelFile::wordsOf(int line) const {
+    return parseScript(lines_[line - 1]).front().words;
+}
 
 void LevelFile::setWords(int line, const std::vector<std::string>& words) {
     std::string& text = lines_[line - 1];

@@ -54,14 +54,17 @@ private:
 
 }  // namespace
 
-std::optional<std::string> runInChild(const Work& work) { return Child(work).finish(); }
+std::optional<std::string> runInChild(const Work& work) {
+    return Child(work).finish();
+}
 
 void runInChildren(const std::vector<Work>& works, int atOnce,
                    const std::function<void(std::size_t, const std::optional<std::string>&)>& report) {
     std::map<std::size_t, Child> running;
     std::map<std::size_t, std::optional<std::string>> results;
     for (std::size_t started = 0, reported = 0; reported < works.size();) {
-        for (; started < works.size() && std::ssize(running) < atOnce; ++started) running.emplace(started, works[started]);
+        for (; started < works.size() && std::ssize(running) < atOnce; ++started)
+            running.emplace(started, works[started]);
 
         std::vector<pollfd> outputs;
         for (const auto& [index, child] : running) outputs.push_back({child.output(), POLLIN, 0});

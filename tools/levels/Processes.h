@@ -16,8 +16,7 @@ using Work = std::function<std::string()>;
 std::optional<std::string> runInChild(const Work& work);
 
 template <class T>
-    requires std::is_trivially_copyable_v<T>
-std::optional<T> computeInChild(const std::function<T()>& work) {
+requires std::is_trivially_copyable_v<T> std::optional<T> computeInChild(const std::function<T()>& work) {
     const auto bytes = runInChild([&] {
         const T value = work();
         return std::string(reinterpret_cast<const char*>(&value), sizeof value);

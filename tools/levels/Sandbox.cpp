@@ -15,7 +15,8 @@ namespace {
 
 void loadResources(LevelId id) {
     PlatformParams::sharedInstance();
-    if (id.isTutorial()) GameProgress::sharedProgress()->setCurrentPlayingTutorialKey(TutorialTables::kLessons[id.number - 1].key);
+    if (id.isTutorial())
+        GameProgress::sharedProgress()->setCurrentPlayingTutorialKey(TutorialTables::kLessons[id.number - 1].key);
     const Chapter& chapter = kChapters[id.isTutorial() ? 0 : id.chapter];
     ResourcesManager* resources = ResourcesManager::sharedManager();
     resources->loadPhysicsModels();
@@ -29,7 +30,8 @@ void loadResources(LevelId id) {
 Sandbox::Sandbox(playtest::Driver& driver, const Level& level) : Table(driver, level) {
     loadResources(level.id);
     const playtest::TemporaryFolder folder;
-    const LevelFileParser* file = LevelFileParser::createWithFilePath(folder.write("level.plist", levelDocument(level)));
+    const LevelFileParser* file =
+        LevelFileParser::createWithFilePath(folder.write("level.plist", levelDocument(level)));
     PlatformParams::sharedInstance()->setPTM_current(720 / (file->getLevelSize().y * 1.15f));
     const engine::Size size{2160, 720};
     auto* rules = LevelController::createWithLevelParameters(*file->getLevelParameters(), nullptr, this);
@@ -39,7 +41,8 @@ Sandbox::Sandbox(playtest::Driver& driver, const Level& level) : Table(driver, l
     file->loadLevelObjectsToDelegate(world);
 
     engine::Director& director = engine::Director::instance();
-    director.replaceScene(engine::make<engine::Scene>(engine::make<ParallaxBackground>(world, world->getAnchorPoint(), director.getWinSize().at(0.5f, 0))));
+    director.replaceScene(engine::make<engine::Scene>(
+        engine::make<ParallaxBackground>(world, world->getAnchorPoint(), director.getWinSize().at(0.5f, 0))));
     sitDown(world, rules);
 }
 
@@ -50,7 +53,8 @@ Sandbox::~Sandbox() {
 
 void Sandbox::savePicture(const std::string& file) {
     MainHeroInGame* foreman = world_->getMainHero();
-    foreman->setPosition({0.92f * world_->getContentSize().width, PlatformParams::convertToScreen({0, rules_->getSuccessHeight()}).y});
+    foreman->setPosition(
+        {0.92f * world_->getContentSize().width, PlatformParams::convertToScreen({0, rules_->getSuccessHeight()}).y});
     foreman->setVisible(true);
     foreman->start();
     driver_.wait(1);
@@ -71,7 +75,9 @@ void Sandbox::useBonus(eBonusTypes bonus) {
     if (bonus == eBonusTypes::Earthquake) world_->startEarthQuakeToPhysicWorld();
 }
 
-void Sandbox::setOff() { world_->explode(); }
+void Sandbox::setOff() {
+    world_->explode();
+}
 
 void Sandbox::awaitVerdict() {
     judged_ = false;

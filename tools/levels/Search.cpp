@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "levels/DesignRules.h"
+
 namespace levels {
 
 namespace {
@@ -12,7 +14,8 @@ constexpr std::size_t kParents = 4;
 
 }  // namespace
 
-Search::Search(const Level& level, Cost cost, unsigned seed) : level_(level), cost_(std::move(cost)), spacing_(bombSpacing(level)), dice_(seed) {
+Search::Search(const Level& level, Cost cost, unsigned seed)
+    : level_(level), cost_(std::move(cost)), spacing_(bombSpacing(level)), dice_(seed) {
     for (std::size_t kind = 0; kind < kBombKinds.size(); ++kind)
         if (kBombKinds[kind].miserCondition != level.condition) stock_.insert(stock_.end(), level.stock[kind], kind);
     if (stock_.empty()) throw std::runtime_error("its condition forbids all of its bombs");
@@ -27,7 +30,10 @@ void Search::consider(const Round& round) {
 
 void Search::tryNewRound() {
     Round round;
-    for (const std::size_t kind : stock_) addBomb(round, kind, dice_.below(round.size() + 1));
+    if (const std::optional<Shot> guided = guidedShot(level_))
+        round = {{guided->kind, guided->beam, dice_.within(level_.parts[guided->beam].reach())}};
+    else
+        for (const std::size_t kind : stock_) addBomb(round, kind, dice_.below(round.size() + 1));
     consider(round);
 }
 
@@ -73,8 +79,10 @@ void Search::change(Round& round) {
         case 3: return std::swap(shot, other);
         case 4: return std::swap(shot.kind, other.kind);
         case 5:
-            if (round.size() < stock_.size()) addBomb(round, stock_[dice_.below(stock_.size())], index);
-            else if (round.size() > 1) round.erase(round.begin() + index);
+            if (round.size() < stock_.size())
+                addBomb(round, stock_[dice_.below(stock_.size())], index);
+            else if (round.size() > 1)
+                round.erase(round.begin() + index);
             return;
         default:
             if (addBomb(round, shot.kind, index)) round.erase(round.begin() + index + 1);
@@ -90,7 +98,7 @@ bool Search::isPlayable(const Round& round) const {
         if (!canBeWritten || !inStock || !hasRoom(level_, placed, shot, spacing_)) return false;
         placed.push_back(shot);
     }
-    return !round.empty();
+    return !round.empty() && followsGuidance(level_, round);
 }
 
 }  // namespace levels

@@ -42,7 +42,9 @@ int countWins(const std::vector<Outcome>& outcomes, double target, bool threeSta
     }));
 }
 
-double roundedUp(double height) { return std::ceil(height * 10) / 10; }
+double roundedUp(double height) {
+    return std::ceil(height * 10) / 10;
+}
 
 struct Candidate {
     std::vector<Round> rounds{};
@@ -58,7 +60,9 @@ public:
     Tuner(playtest::Driver& driver, const Level& level) : level_(level), table_(driver, level) {
         table_.watchItStand();
         table_.skipToSetOff();
-        highest_ = level.targetIsFixed ? level.target : std::min(table_.height() - kLeastDrop - kMargin, kHighestTarget * table_.height());
+        highest_ = level.targetIsFixed
+                       ? level.target
+                       : std::min(table_.height() - kLeastDrop - kMargin, kHighestTarget * table_.height());
         if (highest_ > table_.height() - kLeastDrop) throw std::runtime_error("its target is too close to its top");
     }
 
@@ -68,9 +72,11 @@ public:
     double consider(const std::vector<Round>& rounds) {
         Candidate candidate{rounds, table_.play(rounds)};
         const auto costOf = [&](const Outcome& outcome) {
-            return countMissedGoals(level_, outcome) + 2 * std::max(outcome.height - highest_, 0.0) / table_.height() + !outcome.earnsThreeStars(highest_);
+            return countMissedGoals(level_, outcome) + 2 * std::max(outcome.height - highest_, 0.0) / table_.height() +
+                   !outcome.earnsThreeStars(highest_);
         };
-        candidate.cost = 3 + costOf(candidate.exact) + candidate.exact.height / table_.height() / 10 + 2 * !candidate.exact.placedAll;
+        candidate.cost = 3 + costOf(candidate.exact) + candidate.exact.height / table_.height() / 10 +
+                         2 * !candidate.exact.placedAll;
         if (candidate.exact.placedAll && candidate.exact.earnsThreeStars(highest_)) shake(candidate);
         if (candidate.cost < best_.cost) best_ = candidate;
         return candidate.cost;
@@ -80,18 +86,23 @@ public:
     void playBlind() {
         for (int i = 0; i < kBlindTries; ++i) blind_.push_back(table_.play({blindPlay(level_, i)}));
         const bool puzzle = mustBePuzzle(level_.id);
-        if (puzzle) highest_ = std::min(highest_, roundedUp(targetFor(kBlindThreeStarsAllowed + 1, blind_, true)) - 0.2);
+        if (puzzle)
+            highest_ = std::min(highest_, roundedUp(targetFor(kBlindThreeStarsAllowed + 1, blind_, true)) - 0.2);
         const double share = kBlindWinShares[puzzle ? level_.id.chapter : LevelId::kTutorials];
-        const double usual = std::min(targetFor(static_cast<int>(share * kBlindTries), blind_, false), kUsualHighestTarget * table_.height());
+        const double usual = std::min(targetFor(static_cast<int>(share * kBlindTries), blind_, false),
+                                      kUsualHighestTarget * table_.height());
         wanted_ = level_.targetIsFixed ? level_.target : std::min(roundedUp(std::max(usual, kLowestTarget)), highest_);
     }
 
     void search(const std::vector<Round>& promising, double deadline, double lastDeadline, unsigned seed) {
-        Search search(level_, [this](const Round& round) { return consider({round}); }, seed);
+        Search search(
+            level_, [this](const Round& round) { return consider({round}); }, seed);
         for (int tries = 0; tries < kMostTries && best_.lowestTarget > wanted_; ++tries) {
             if (processorSeconds() > (isSolved() ? deadline : lastDeadline)) return;
-            if (tries < std::ssize(promising)) search.consider(promising[tries]);
-            else tries % 6 == 0 ? search.tryNewRound() : search.tryChange();
+            if (tries < std::ssize(promising))
+                search.consider(promising[tries]);
+            else
+                tries % 6 == 0 ? search.tryNewRound() : search.tryChange();
         }
     }
 
@@ -105,17 +116,21 @@ public:
     std::string summary() const {
         const double line = isSolved() ? target() : highest_;
         const auto beams = std::ranges::count(level_.parts, Role::Beam, &Part::role);
-        return engine::format("%ld beams, %.1f high, falls to %.1f, target %.1f; shaky %d win %d*** of %zu; blind %d win %d*** of %zu",
-                              beams, table_.height(), best_.exact.height, line, countWins(best_.shaky, line, false), countWins(best_.shaky, line, true), best_.shaky.size(),
-                              countWins(blind_, line, false), countWins(blind_, line, true), blind_.size());
+        return engine::format(
+            "%ld beams, %.1f high, falls to %.1f, target %.1f; shaky %d win %d*** of %zu; blind %d win %d*** of %zu",
+            beams, table_.height(), best_.exact.height, line, countWins(best_.shaky, line, false),
+            countWins(best_.shaky, line, true), best_.shaky.size(), countWins(blind_, line, false),
+            countWins(blind_, line, true), blind_.size());
     }
 
     std::string diagnosis() const {
         if (best_.exact.crashed) return "the game crashed";
         if (!best_.exact.conditionHolds) return "the condition is not met: offer other spots for the people";
         if (!best_.exact.goalsMet) return "a box survives: offer spots where it is hit or falls onto something";
-        if (targetFor(kBlindThreeStarsAllowed + 1, blind_, true) < highest_ + 1) return "too easy, blind play earns three stars: fewer bombs, or harder spots";
-        return best_.exact.wins(highest_) ? "only a lucky fall earns three stars: easier spots, or another bomb" : "it stays too high: more bombs, or less to hold it up";
+        if (targetFor(kBlindThreeStarsAllowed + 1, blind_, true) < highest_ + 1)
+            return "too easy, blind play earns three stars: fewer bombs, or harder spots";
+        return best_.exact.wins(highest_) ? "only a lucky fall earns three stars: easier spots, or another bomb"
+                                          : "it stays too high: more bombs, or less to hold it up";
     }
 
 private:
@@ -131,7 +146,8 @@ private:
             candidate.cost = 2.9 - 0.1 * threeStars - 0.01 * i;
             if (countWins(shaky, highest_, false) + left < kWins || threeStars + left < kThreeStars) return;
         }
-        const double height = std::max({candidate.exact.height, targetFor(kWins, shaky, false), targetFor(kThreeStars, shaky, true)});
+        const double height =
+            std::max({candidate.exact.height, targetFor(kWins, shaky, false), targetFor(kThreeStars, shaky, true)});
         candidate.lowestTarget = roundedUp(height + kMargin);
         candidate.cost = candidate.lowestTarget / table_.height();
     }
@@ -168,7 +184,8 @@ std::string findSolution(LevelFile& file, const SolverOptions& options) {
         if (const auto summary = keepSolution(driver, file, level)) return *summary + "; kept";
 
     const double start = processorSeconds();
-    const std::vector<Round> promising = survey(driver, file, hasHint ? level.solution.front() : Round{}, kSurveyShare * options.seconds, options.seed);
+    const std::vector<Round> promising =
+        survey(driver, file, hasHint ? level.solution.front() : Round{}, kSurveyShare * options.seconds, options.seed);
     Tuner tuner(driver, file.compile());
     tuner.playBlind();
     tuner.search(promising, start + options.seconds, start + 2 * options.seconds, options.seed);

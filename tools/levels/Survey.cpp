@@ -23,12 +23,14 @@ constexpr double kCostOfLuck = 0.4;
 bool meetsItsFate(const Level& level, const Spot& spot, const Outcome& outcome) {
     const std::string& name = level.parts[spot.part].name;
     const bool isPerson = name.starts_with("interactive_girl") || name.starts_with("interactive_man");
-    if (name == "interactive_bonus_box" || (isPerson && level.condition == kKillAll)) return outcome.destroyed[spot.part];
+    if (name == "interactive_bonus_box" || (isPerson && level.condition == kKillAll))
+        return outcome.destroyed[spot.part];
     return !isPerson || level.condition != kKeepAlive || !outcome.destroyed[spot.part];
 }
 
 double shareMeetingFate(const Level& level, const Spot& spot, const std::vector<Outcome>& outcomes) {
-    const auto count = std::ranges::count_if(outcomes, [&](const Outcome& outcome) { return meetsItsFate(level, spot, outcome); });
+    const auto count =
+        std::ranges::count_if(outcomes, [&](const Outcome& outcome) { return meetsItsFate(level, spot, outcome); });
     return static_cast<double>(count) / static_cast<double>(std::max<std::size_t>(outcomes.size(), 1));
 }
 
@@ -60,7 +62,9 @@ Finalist judge(Sandbox& table, const Level& level, const Round& round, const std
 
 int countMissedGoals(const Level& level, const Outcome& outcome) {
     return static_cast<int>(std::ranges::count_if(level.choices, [&](const std::vector<Spot>& spots) {
-        return std::ranges::none_of(spots, [&](const Spot& spot) { return !level.parts[spot.part].spare && meetsItsFate(level, spot, outcome); });
+        return std::ranges::none_of(spots, [&](const Spot& spot) {
+            return !level.parts[spot.part].spare && meetsItsFate(level, spot, outcome);
+        });
     }));
 }
 
@@ -74,14 +78,19 @@ std::vector<Round> survey(playtest::Driver& driver, LevelFile& file, const Round
 
     std::vector<Outcome> blind;
     bool isBlind = false;
-    Search search(level, [&](const Round& round) {
-        const Outcome outcome = table.play({round});
-        if (isBlind) blind.push_back(outcome);
-        return outcome.height / table.height() + kCostOfAMiss * countMissedGoals(level, outcome) + !outcome.placedAll;
-    }, seed);
+    Search search(
+        level,
+        [&](const Round& round) {
+            const Outcome outcome = table.play({round});
+            if (isBlind) blind.push_back(outcome);
+            return outcome.height / table.height() + kCostOfAMiss * countMissedGoals(level, outcome) +
+                   !outcome.placedAll;
+        },
+        seed);
     search.consider(hint);
     const bool hintIsPlayable = !search.best(1).empty();
-    for (int tries = 0; tries < kMostTries && (tries < kLeastNewRounds || processorSeconds() - start < seconds); ++tries) {
+    for (int tries = 0; tries < kMostTries && (tries < kLeastNewRounds || processorSeconds() - start < seconds);
+         ++tries) {
         isBlind = tries < kLeastNewRounds || (tries % 2 == 0 && processorSeconds() - start < seconds / 2);
         isBlind ? search.tryNewRound() : search.tryChange();
     }
@@ -90,10 +99,12 @@ std::vector<Round> survey(playtest::Driver& driver, LevelFile& file, const Round
     for (const Round& round : search.best(kFinalists)) finalists.push_back(judge(table, level, round, blind));
     if (hintIsPlayable) finalists.emplace_back(judge(table, level, hint, blind)).cost -= kFavourForTheHint;
     std::ranges::stable_sort(finalists, {}, &Finalist::cost);
-    for (std::size_t i = 0; i < level.choices.size(); ++i) file.preferSpot(level.choices[i].front(), finalists.at(0).spots[i]);
+    for (std::size_t i = 0; i < level.choices.size(); ++i)
+        file.preferSpot(level.choices[i].front(), finalists.at(0).spots[i]);
 
     std::vector<Round> rounds = search.best(3 * kFinalists);
-    for (auto finalist = finalists.rbegin(); finalist != finalists.rend(); ++finalist) rounds.insert(rounds.begin(), finalist->round);
+    for (auto finalist = finalists.rbegin(); finalist != finalists.rend(); ++finalist)
+        rounds.insert(rounds.begin(), finalist->round);
     return rounds;
 }
 

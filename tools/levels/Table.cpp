@@ -24,7 +24,8 @@ struct Pose {
 float driftOf(const Pose& pose, const Part& part) {
     const b2Vec2 end(static_cast<float>(part.width / 2 / kThirdsPerUnit), 0);
     const b2Transform& now = pose.body->getBody()->GetTransform();
-    return std::max(b2Distance(b2Mul(now, end), b2Mul(pose.transform, end)), b2Distance(b2Mul(now, -end), b2Mul(pose.transform, -end)));
+    return std::max(b2Distance(b2Mul(now, end), b2Mul(pose.transform, end)),
+                    b2Distance(b2Mul(now, -end), b2Mul(pose.transform, -end)));
 }
 
 }  // namespace
@@ -41,7 +42,9 @@ void Table::runUntilTick(int tick) {
     if (!driver_.waitUntil([&] { return ticks_ >= tick; })) throw playtest::Failure("the world is paused");
 }
 
-double Table::height() const { return rules_->getCurrentHeight() * kThirdsPerUnit; }
+double Table::height() const {
+    return rules_->getCurrentHeight() * kThirdsPerUnit;
+}
 
 void Table::watchItStand() {
     std::vector<Pose> poses;
@@ -56,7 +59,8 @@ void Table::watchItStand() {
         for (const Pose& pose : poses) {
             const Part& part = level_.parts[pose.body->getObjectID() - 1];
             if (!pose.body->getIsDestroyed() && driftOf(pose, part) <= kLargestDrift) continue;
-            throw LineError(part.line, engine::format("%s at %.1f,%.1f moves by itself after %.1f s", part.name.c_str(), part.centre.x, part.centre.y, 1.0 * ticks_ / kTicksPerSecond));
+            throw LineError(part.line, engine::format("%s at %.1f,%.1f moves by itself after %.1f s", part.name.c_str(),
+                                                      part.centre.x, part.centre.y, 1.0 * ticks_ / kTicksPerSecond));
         }
     }
 }
@@ -85,7 +89,8 @@ Outcome Table::playHere(const std::vector<Round>& rounds) {
     outcome.height = height();
     outcome.conditionHolds = rules_->isAdditionalConditionCompleted();
     outcome.goalsMet = outcome.conditionHolds && rules_->bonusBoxes.allDestroyed();
-    for (const Body* body : world_->getOtherBodiesArray()) outcome.destroyed[body->getObjectID() - 1] = body->getIsDestroyed();
+    for (const Body* body : world_->getOtherBodiesArray())
+        outcome.destroyed[body->getObjectID() - 1] = body->getIsDestroyed();
     return outcome;
 }
 

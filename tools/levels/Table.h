@@ -72,7 +72,11 @@ private:
     int ticks_ = 0;
 };
 
-inline eBombTypes bombTypeOf(std::size_t kind) { return static_cast<eBombTypes>(kind + 1); }
-inline std::size_t kindOf(eBombTypes type) { return static_cast<std::size_t>(type) - 1; }
+inline eBombTypes bombTypeOf(std::size_t kind) {
+    return static_cast<eBombTypes>(kind + 1);
+}
+inline std::size_t kindOf(eBombTypes type) {
+    return static_cast<std::size_t>(type) - 1;
+}
 
 }  // namespace levels

@@ -28,7 +28,8 @@ std::vector<Round> shakyPlay(const Level& level, std::vector<Round> rounds, int 
 
 Round blindPlay(const Level& level, int number) {
     Dice dice(number);
-    const std::size_t beams = std::ranges::count_if(level.parts, [](const Part& part) { return part.role <= Role::Beam; });
+    const std::size_t beams =
+        std::ranges::count_if(level.parts, [](const Part& part) { return part.role <= Role::Beam; });
     const double spacing = bombSpacing(level);
     Round round;
     for (std::size_t kind = 0; kind < kBombKinds.size(); ++kind) {
@@ -47,12 +48,17 @@ bool hasRoom(const Level& level, const Round& round, const Shot& shot, double sp
     const Point point = level.parts[shot.beam].pointAlong(shot.along);
     return level.parts[shot.beam].takesBombs() && std::ranges::none_of(round, [&](const Shot& other) {
                const Point taken = level.parts[other.beam].pointAlong(other.along);
-               return other.beam == shot.beam || std::max(std::abs(taken.x - point.x), std::abs(taken.y - point.y)) < spacing;
+               return other.beam == shot.beam ||
+                      std::max(std::abs(taken.x - point.x), std::abs(taken.y - point.y)) < spacing;
            });
 }
 
-double bombSpacing(const Level& level) { return kBombTouchReach * level.screenHeight() * kThirdsPerUnit; }
+double bombSpacing(const Level& level) {
+    return kBombTouchReach * level.screenHeight() * kThirdsPerUnit;
+}
 
-bool mustBePuzzle(LevelId id) { return !id.isTutorial() && id > LevelId{0, 5}; }
+bool mustBePuzzle(LevelId id) {
+    return !id.isTutorial() && id > LevelId{0, 5};
+}
 
 }  // namespace levels

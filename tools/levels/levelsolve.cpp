@@ -19,8 +19,10 @@ bool run(levels::Batch& batch) {
         levels::saveContactSheet(batch.files(), picture, batch.jobs());
         return true;
     }
-    const levels::SolverOptions options{std::stod(batch.option("--seconds")), static_cast<unsigned>(std::stoi(batch.option("--seed"))), batch.has("--fresh")};
-    return batch.run([&](const levels::LevelFile& file) { return levels::solve(file, options); }).size() == batch.files().size();
+    const levels::SolverOptions options{std::stod(batch.option("--seconds")),
+                                        static_cast<unsigned>(std::stoi(batch.option("--seed"))), batch.has("--fresh")};
+    return batch.run([&](const levels::LevelFile& file) { return levels::solve(file, options); }).size() ==
+           batch.files().size();
 }
 
 }  // namespace

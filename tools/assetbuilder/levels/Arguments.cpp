@@ -2,7 +2,8 @@
 
 namespace levels {
 
-Arguments::Arguments(const Statement& statement, const Variables& variables) : statement_(statement), variables_(variables) {
+Arguments::Arguments(const Statement& statement, const Variables& variables)
+    : statement_(statement), variables_(variables) {
     for (std::size_t i = statement.words.size(); i-- > 0;) {
         const std::string& text = statement.words[i];
         if (const std::size_t equals = text.find('='); equals != text.npos)

@@ -22,7 +22,9 @@ constexpr double kFurthestView = 24;
 std::string describe(const Part& part) {
     const Outline outline = part.outline();
     const auto text = [](Span span) {
-        const auto rounded = [](double value) { return assets::formatNumber(static_cast<int>(value * 10 + (value < 0 ? -0.5 : 0.5)) / 10.0); };
+        const auto rounded = [](double value) {
+            return assets::formatNumber(static_cast<int>(value * 10 + (value < 0 ? -0.5 : 0.5)) / 10.0);
+        };
         return rounded(span.low) + ".." + rounded(span.high);
     };
     return part.name + " (x " + text(outline.across()) + ", y " + text(outline.upwards()) + ")";
@@ -60,10 +62,12 @@ public:
         for (std::size_t i = 0; i < parts_.size(); ++i) {
             const Part& part = parts_[i];
             if (!held[i]) complain(part.line, describe(part) + " floats");
-            if (!isStatic(i) && outlines_[i].upwards().low < -kTouch) complain(part.line, describe(part) + " is in the ground");
+            if (!isStatic(i) && outlines_[i].upwards().low < -kTouch)
+                complain(part.line, describe(part) + " is in the ground");
             for (std::size_t other = 0; other < i; ++other) {
                 if (!collide(i, other) || outlines_[i].within(outlines_[other], -kTouch).empty()) continue;
-                complain(part.line, describe(part) + " overlaps " + describe(parts_[other]) + " of line " + std::to_string(parts_[other].line));
+                complain(part.line, describe(part) + " overlaps " + describe(parts_[other]) + " of line " +
+                                        std::to_string(parts_[other].line));
             }
         }
         if (!errors_.empty()) throw std::runtime_error(errors_);
@@ -86,7 +90,9 @@ private:
 
     bool isStatic(std::size_t i) const { return parts_[i].role == Role::Static; }
     bool isOnGround(std::size_t i) const { return outlines_[i].upwards().low < kTouch; }
-    bool collide(std::size_t a, std::size_t b) const { return a != b && !(isStatic(a) && isStatic(b)) && !partners_[a].contains(b); }
+    bool collide(std::size_t a, std::size_t b) const {
+        return a != b && !(isStatic(a) && isStatic(b)) && !partners_[a].contains(b);
+    }
 
     void complain(int line, const std::string& reason) {
         if (++errorCount_ > kMostErrors) return;
@@ -112,7 +118,8 @@ private:
 
     bool restsOn(std::size_t upper, std::size_t lower) const {
         if (isStatic(upper)) return isStatic(lower) && !outlines_[upper].within(outlines_[lower], kTouch).empty();
-        return std::ranges::any_of(below_[upper], [&](Below below) { return below.part == lower && below.distance < 2 * kTouch; });
+        return std::ranges::any_of(below_[upper],
+                                   [&](Below below) { return below.part == lower && below.distance < 2 * kTouch; });
     }
 
     std::vector<bool> findHeld() const {
@@ -177,7 +184,8 @@ Level compileLevel(LevelId id, const std::string& source, const Footprints& foot
     assemble(draft);
     furnish(draft);
     aim(draft);
-    if (draft.level.screenHeight() > kFurthestView) throw std::runtime_error("too big: keep it within 70 wide and 50 high");
+    if (draft.level.screenHeight() > kFurthestView)
+        throw std::runtime_error("too big: keep it within 70 wide and 50 high");
     return std::move(draft.level);
 }
 

@@ -18,13 +18,16 @@ constexpr double kBite = 0.2;
 
 }  // namespace
 
-bool Style::isMaterial(std::string_view word) { return word == "wood" || word == "stone" || word == "glass" || word == "metal"; }
+bool Style::isMaterial(std::string_view word) {
+    return word == "wood" || word == "stone" || word == "glass" || word == "metal";
+}
 
 bool Carpenter::build(std::string_view keyword) {
     static const std::map<std::string_view, void (Carpenter::*)()> kStatements = {
-        {"slab", &Carpenter::slab},   {"static", &Carpenter::block}, {"beam", &Carpenter::beam},     {"post", &Carpenter::post},
-        {"stack", &Carpenter::stack}, {"wall", &Carpenter::wall},    {"storey", &Carpenter::storey}, {"slope", &Carpenter::slope},
-        {"brace", &Carpenter::slope}, {"roof", &Carpenter::roof}};
+        {"slab", &Carpenter::slab},     {"static", &Carpenter::block}, {"beam", &Carpenter::beam},
+        {"post", &Carpenter::post},     {"stack", &Carpenter::stack},  {"wall", &Carpenter::wall},
+        {"storey", &Carpenter::storey}, {"slope", &Carpenter::slope},  {"brace", &Carpenter::slope},
+        {"roof", &Carpenter::roof}};
     const auto statement = kStatements.find(keyword);
     if (statement == kStatements.end()) return false;
     (this->*statement->second)();
@@ -37,7 +40,8 @@ void Carpenter::slab() {
     if (width <= 0 || std::fmod(width, 3) != 0) throw std::invalid_argument("a slab's width is a multiple of 3");
     Point at = corner(place, width);
     for (const int piece : kSlabWidths)
-        for (; width >= piece; width -= piece, at.x += piece) addStatic("static_slab_" + std::to_string(piece) + "x1", at);
+        for (; width >= piece; width -= piece, at.x += piece)
+            addStatic("static_slab_" + std::to_string(piece) + "x1", at);
 }
 
 void Carpenter::block() {
@@ -99,7 +103,8 @@ void Carpenter::slope() {
     for (Point from = arguments_.point(); !arguments_.empty();) {
         const Point to = arguments_.point();
         const double length = std::ceil(std::hypot(to.x - from.x, to.y - from.y) - kGraze);
-        addBeam(style_.material, {style_.shift + (from.x + to.x) / 2, (from.y + to.y) / 2}, length, std::atan2(to.y - from.y, to.x - from.x));
+        addBeam(style_.material, {style_.shift + (from.x + to.x) / 2, (from.y + to.y) / 2}, length,
+                std::atan2(to.y - from.y, to.x - from.x));
         from = to;
     }
 }
@@ -128,7 +133,9 @@ Point Carpenter::corner(Place place, double width) const {
     return at;
 }
 
-std::string Carpenter::material(const std::string& option) { return arguments_.option(option).value_or(style_.material); }
+std::string Carpenter::material(const std::string& option) {
+    return arguments_.option(option).value_or(style_.material);
+}
 
 const Footprint& Carpenter::footprintOf(const std::string& name) const {
     if (!footprints_.contains(name)) throw std::invalid_argument("there is no " + name);
@@ -136,8 +143,16 @@ const Footprint& Carpenter::footprintOf(const std::string& name) const {
 }
 
 void Carpenter::addStatic(const std::string& name, Point corner) {
-    const double width = std::round(footprintOf(name).across.size()), height = std::round(footprintOf(name).upwards.size());
-    parts_.push_back({Role::Static, name, {corner.x + width / 2, corner.y + height / 2}, width, height, 0, style_.flipped, arguments_.statement().line});
+    const double width = std::round(footprintOf(name).across.size()),
+                 height = std::round(footprintOf(name).upwards.size());
+    parts_.push_back({Role::Static,
+                      name,
+                      {corner.x + width / 2, corner.y + height / 2},
+                      width,
+                      height,
+                      0,
+                      style_.flipped,
+                      arguments_.statement().line});
 }
 
 void Carpenter::addBeam(const std::string& material, Point centre, double length, double angle) {
@@ -145,7 +160,8 @@ void Carpenter::addBeam(const std::string& material, Point centre, double length
     if (!Style::isMaterial(material)) throw std::invalid_argument("there is no material \"" + material + '"');
     if (!(length >= 1 && length <= kLongestBeam) || length != std::round(length))
         throw std::invalid_argument("a beam is a whole number from 1 to 18 long, not " + size);
-    parts_.push_back({Role::Beam, material + "_beam_1x" + size, centre, length, 1, angle, false, arguments_.statement().line});
+    parts_.push_back(
+        {Role::Beam, material + "_beam_1x" + size, centre, length, 1, angle, false, arguments_.statement().line});
 }
 
 void Carpenter::addLying(const std::string& material, Point corner, double length) {

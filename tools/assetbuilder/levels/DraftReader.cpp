@@ -10,8 +10,10 @@ namespace {
 constexpr int kDeepestNesting = 12;
 constexpr std::size_t kMostParts = 250;
 
-const std::map<std::string, std::string> kJoints = {
-    {"pin", "joint_revolute_360"}, {"hinge", "joint_revolute_20"}, {"bolt", "joint_revolute_00"}, {"weld", "joint_weld_welding"}};
+const std::map<std::string, std::string> kJoints = {{"pin", "joint_revolute_360"},
+                                                    {"hinge", "joint_revolute_20"},
+                                                    {"bolt", "joint_revolute_00"},
+                                                    {"weld", "joint_weld_welding"}};
 /// What a piece is joined with unless its line says otherwise.
 const std::map<std::string, std::string> kOwnBonds = {{"brace", "pin+"}, {"roof", "bolt+"}};
 const std::map<std::string, int> kBonuses = {{"shield", 1}, {"earthquake", 2}, {"upgrade", 3}};
@@ -41,7 +43,9 @@ int conditionNamed(const std::string& name) {
     return lookUp<int>({{"alive", kKeepAlive}, {"kill", kKillAll}}, name);
 }
 
-std::string withoutPlus(const std::string& word) { return word.substr(0, word.find('+')); }
+std::string withoutPlus(const std::string& word) {
+    return word.substr(0, word.find('+'));
+}
 
 std::string jointName(const std::string& word, const Style& style) {
     return lookUp(kJoints, withoutPlus(word)) + (style.hidden ? "-invis" : "-vis");
@@ -63,7 +67,8 @@ private:
             try {
                 if (style.depth > kDeepestNesting) throw std::invalid_argument("it is nested too deep");
                 run(statement, style);
-                if (parts_.size() + draft_.props.size() > kMostParts) throw std::invalid_argument("there are too many bodies");
+                if (parts_.size() + draft_.props.size() > kMostParts)
+                    throw std::invalid_argument("there are too many bodies");
             } catch (const std::invalid_argument& error) {
                 throw LineError(statement.line, error.what());
             }
@@ -90,31 +95,47 @@ private:
     static std::string readStyle(Arguments& arguments, Style& style) {
         std::string bond;
         while (!arguments.empty()) {
-            if (Style::isMaterial(arguments.peek())) style.material = arguments.word();
-            else if (kJoints.contains(withoutPlus(arguments.peek()))) bond = arguments.word();
-            else if (arguments.take("hidden")) style.hidden = true;
-            else if (arguments.take("flip")) style.flipped = true;
-            else if (arguments.take("sturdy")) style.sturdy = true;
-            else break;
+            if (Style::isMaterial(arguments.peek()))
+                style.material = arguments.word();
+            else if (kJoints.contains(withoutPlus(arguments.peek())))
+                bond = arguments.word();
+            else if (arguments.take("hidden"))
+                style.hidden = true;
+            else if (arguments.take("flip"))
+                style.flipped = true;
+            else if (arguments.take("sturdy"))
+                style.sturdy = true;
+            else
+                break;
         }
         return bond;
     }
 
     bool runBlock(const std::string& keyword, Arguments& arguments, const Style& style) {
-        if (keyword.empty()) run(arguments.statement().body, style);
-        else if (keyword == "repeat") repeat(arguments, style);
-        else if (keyword == "mirror") mirror(arguments, style);
-        else if (keyword == "piece") define(arguments);
-        else return false;
+        if (keyword.empty())
+            run(arguments.statement().body, style);
+        else if (keyword == "repeat")
+            repeat(arguments, style);
+        else if (keyword == "mirror")
+            mirror(arguments, style);
+        else if (keyword == "piece")
+            define(arguments);
+        else
+            return false;
         return true;
     }
 
     void runLine(const std::string& keyword, Arguments& arguments, const Style& style) {
-        if (pieces_.contains(keyword)) call(pieces_.at(keyword), arguments, style);
-        else if (keyword == "joint") readJoints(arguments, style);
-        else if (keyword == "decor") readDecor(arguments, style);
-        else if (kInteractives.contains(keyword)) readInteractive(keyword, arguments, style);
-        else if (!Carpenter(parts_, footprints_, style, arguments).build(keyword)) readSetting(keyword, arguments);
+        if (pieces_.contains(keyword))
+            call(pieces_.at(keyword), arguments, style);
+        else if (keyword == "joint")
+            readJoints(arguments, style);
+        else if (keyword == "decor")
+            readDecor(arguments, style);
+        else if (kInteractives.contains(keyword))
+            readInteractive(keyword, arguments, style);
+        else if (!Carpenter(parts_, footprints_, style, arguments).build(keyword))
+            readSetting(keyword, arguments);
     }
 
     void readSetting(const std::string& keyword, Arguments& arguments) {
@@ -150,9 +171,11 @@ private:
 
     void mirror(Arguments& arguments, const Style& style) {
         const double twiceAxis = 2 * (style.shift + arguments.number());
-        const std::size_t firstPart = parts_.size(), firstBond = draft_.bonds.size(), firstRivet = draft_.rivets.size(), props = draft_.props.size();
+        const std::size_t firstPart = parts_.size(), firstBond = draft_.bonds.size(), firstRivet = draft_.rivets.size(),
+                          props = draft_.props.size();
         run(arguments.statement().body, style);
-        if (draft_.props.size() != props) throw std::invalid_argument("loose things are not mirrored: put them after the block");
+        if (draft_.props.size() != props)
+            throw std::invalid_argument("loose things are not mirrored: put them after the block");
 
         const std::size_t count = parts_.size() - firstPart;
         for (std::size_t i = firstPart; i < firstPart + count; ++i) {
@@ -210,13 +233,15 @@ private:
     void addProp(Role role, const std::string& name, Arguments& arguments, const Style& style) {
         const auto [across, upwards] = lookUp(footprints_, name);
         const Point origin{style.flipped ? across.middle() : -across.middle(), -upwards.middle()};
-        Draft::Prop prop{{role, name, {}, across.size(), upwards.size(), 0, style.flipped, arguments.statement().line, origin}, {}};
+        Draft::Prop prop{
+            {role, name, {}, across.size(), upwards.size(), 0, style.flipped, arguments.statement().line, origin}, {}};
         do {
             const std::size_t word = arguments.position();
             const Place place = arguments.place();
             prop.placesAndWords.push_back({{style.shift + place.x, place.y}, word});
         } while (role == Role::Interactive && arguments.take("or"));
-        if (prop.placesAndWords.size() > 1 && style.depth > 1) throw std::invalid_argument("\"or\" can't be used in a block");
+        if (prop.placesAndWords.size() > 1 && style.depth > 1)
+            throw std::invalid_argument("\"or\" can't be used in a block");
         draft_.props.push_back(std::move(prop));
     }
 

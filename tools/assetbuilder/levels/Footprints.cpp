@@ -17,7 +17,9 @@ Footprint footprintOf(pugi::xml_node body) {
         if (std::sscanf(text.node().child_value(), "{%lf,%lf}", &point.x, &point.y) != 2) continue;
         // Only a circle's centre has a number beside it.
         const double radius = text.node().parent().child("real").text().as_double();
-        const auto around = [&](double at) { return Span{(at - radius) / kPointsPerThird, (at + radius) / kPointsPerThird}; };
+        const auto around = [&](double at) {
+            return Span{(at - radius) / kPointsPerThird, (at + radius) / kPointsPerThird};
+        };
         if (!box) box = {around(point.x), around(point.y)};
         box->across.include(around(point.x));
         box->upwards.include(around(point.y));
@@ -30,7 +32,8 @@ Footprint footprintOf(pugi::xml_node body) {
 void readFootprints(const std::string& shapeDocument, Footprints& footprints) {
     pugi::xml_document document;
     document.load_string(shapeDocument.c_str());
-    for (const pugi::xpath_node& key : document.select_nodes("/plist/dict/key[.='bodies']/following-sibling::dict[1]/key"))
+    for (const pugi::xpath_node& key :
+         document.select_nodes("/plist/dict/key[.='bodies']/following-sibling::dict[1]/key"))
         footprints[key.node().child_value()] = footprintOf(key.node().next_sibling());
 }
 

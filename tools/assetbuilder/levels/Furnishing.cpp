@@ -13,7 +13,9 @@ constexpr double kElbowRoom = 0.15;
 constexpr double kSlideStep = 0.25;
 constexpr int kSlideSteps = 16;
 
-bool isFloor(const Part& part) { return part.role == Role::Beam || part.role == Role::Static; }
+bool isFloor(const Part& part) {
+    return part.role == Role::Beam || part.role == Role::Static;
+}
 
 /// The height of the first surface that is met going down from a place.
 double floorUnder(const std::vector<Part>& parts, Place place) {
@@ -29,14 +31,16 @@ double floorUnder(const std::vector<Part>& parts, Place place) {
 /// Its lift, if the thing has room where it is and a level floor under its middle.
 std::optional<double> findFooting(const std::vector<Part>& parts, const Part& thing) {
     const double floor = thing.centre.y - thing.height / 2;
-    const Outline room = Outline::rectangle({thing.centre.x, thing.centre.y + kElbowRoom / 2 + kLevel}, thing.width + 2 * kElbowRoom, thing.height + kElbowRoom);
+    const Outline room = Outline::rectangle({thing.centre.x, thing.centre.y + kElbowRoom / 2 + kLevel},
+                                            thing.width + 2 * kElbowRoom, thing.height + kElbowRoom);
     Span carried = floor < kLevel ? Span{-kSky, kSky} : Span{kSky, -kSky};
     double lift = 0;
     for (const Part& part : parts) {
         const Outline outline = part.outline();
         if (!room.within(outline).empty()) return std::nullopt;
         const Outline under = outline.slice(thing.outline().across());
-        if (!isFloor(part) || part.isTilted() || under.empty() || std::abs(under.upwards().high - floor) > kLevel) continue;
+        if (!isFloor(part) || part.isTilted() || under.empty() || std::abs(under.upwards().high - floor) > kLevel)
+            continue;
         carried.include(under.across());
         lift = std::max(lift, part.lift);
     }
@@ -62,7 +66,8 @@ std::optional<Part> stand(const std::vector<Part>& parts, Part thing, Place plac
 
 void place(Level& level, Draft::Prop prop) {
     // In an order that stays when the solver puts another spot first, so that nothing shifts.
-    std::ranges::sort(prop.placesAndWords, {}, [](const auto& entry) { return std::pair(entry.first.x, entry.first.y); });
+    std::ranges::sort(prop.placesAndWords, {},
+                      [](const auto& entry) { return std::pair(entry.first.x, entry.first.y); });
     std::vector<Spot> spots;
     for (const auto& [where, word] : prop.placesAndWords) {
         const std::optional<Part> part = stand(level.parts, prop.part, where);

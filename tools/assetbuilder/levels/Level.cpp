@@ -30,9 +30,13 @@ LevelId LevelId::of(const assets::Path& source) {
     throw assets::SourceError(source, "a level is named chapter_N/NN_name.level or tutorials/NN_name.level");
 }
 
-std::string LevelId::folder() const { return isTutorial() ? "tutorials" : "chapter_" + std::to_string(chapter); }
+std::string LevelId::folder() const {
+    return isTutorial() ? "tutorials" : "chapter_" + std::to_string(chapter);
+}
 
-std::string LevelId::assetPath() const { return "levels/" + folder() + "/level_" + std::to_string(number) + ".plist"; }
+std::string LevelId::assetPath() const {
+    return "levels/" + folder() + "/level_" + std::to_string(number) + ".plist";
+}
 
 Outline Part::outline() const {
     Outline outline = Outline::rectangle(centre, width, height, angle);
@@ -40,7 +44,9 @@ Outline Part::outline() const {
     return outline;
 }
 
-bool Part::isTilted() const { return std::abs(std::sin(2 * angle)) > 1e-6 || name.starts_with("static_ramp"); }
+bool Part::isTilted() const {
+    return std::abs(std::sin(2 * angle)) > 1e-6 || name.starts_with("static_ramp");
+}
 
 Point Part::pointAlong(int tenths) const {
     return {centre.x + std::cos(angle) * tenths / 10, centre.y + std::sin(angle) * tenths / 10};
@@ -52,7 +58,8 @@ std::optional<Shot> Level::shotAt(std::size_t kind, Point point) const {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Part& beam = parts[i];
         if (!beam.takesBombs()) continue;
-        const double along = (point.x - beam.centre.x) * std::cos(beam.angle) + (point.y - beam.centre.y) * std::sin(beam.angle);
+        const double along =
+            (point.x - beam.centre.x) * std::cos(beam.angle) + (point.y - beam.centre.y) * std::sin(beam.angle);
         const int tenths = std::clamp(static_cast<int>(std::lround(along * 10)), -beam.reach(), beam.reach());
         const Point foot = beam.pointAlong(tenths);
         const double distance = std::hypot(foot.x - point.x, foot.y - point.y);
@@ -78,7 +85,8 @@ double Level::screenHeight() const {
         const Outline outline = part.outline();
         for (const double x : {outline.across().low, outline.across().high}) {
             const Point corner = toWorld({x, outline.upwards().high}, part.lift);
-            height = std::max({height, corner.y / kFreeHeight, std::abs(corner.x) / (isScenery ? kVisibleHalfWidth : kFreeHalfWidth)});
+            height = std::max({height, corner.y / kFreeHeight,
+                               std::abs(corner.x) / (isScenery ? kVisibleHalfWidth : kFreeHalfWidth)});
         }
     }
     return height;
@@ -87,7 +95,8 @@ double Level::screenHeight() const {
 void requireRoomForAll(const Level& level) {
     if (level.misfits.empty()) return;
     const Spot& spot = level.misfits.front();
-    throw LineError(spot.line, "there is no level floor with room near the spot of word " + std::to_string(spot.word + 1));
+    throw LineError(spot.line,
+                    "there is no level floor with room near the spot of word " + std::to_string(spot.word + 1));
 }
 
 }  // namespace levels

@@ -15,9 +15,13 @@ constexpr double kHeadroom = 1.15;
 constexpr double kElbowRoom = 1.7;
 constexpr double kWidestWorld = 3;
 
-int idOf(std::size_t part) { return static_cast<int>(part) + 1; }
+int idOf(std::size_t part) {
+    return static_cast<int>(part) + 1;
+}
 
-std::string pointText(Point point) { return Plist::point(point.x, point.y); }
+std::string pointText(Point point) {
+    return Plist::point(point.x, point.y);
+}
 
 Plist bodies(const Level& level, Role role) {
     Plist::Array entries;
@@ -50,7 +54,8 @@ Plist joints(const Level& level) {
 Plist parameters(const Level& level) {
     Plist::Dictionary bombs;
     for (std::size_t kind = 0; kind < kBombKinds.size(); ++kind)
-        if (kBombKinds[kind].stockKey && level.stock[kind] > 0) bombs.emplace_back(kBombKinds[kind].stockKey, level.stock[kind]);
+        if (kBombKinds[kind].stockKey && level.stock[kind] > 0)
+            bombs.emplace_back(kBombKinds[kind].stockKey, level.stock[kind]);
     return Plist::Dictionary{{"bombs", bombs},
                              {"mission2", Plist::Dictionary{{"mission2_type", level.condition}}},
                              {"height", level.target / kThirdsPerUnit}};

@@ -21,7 +21,9 @@ Span extent(const std::vector<Point>& corners, double Point::*axis) {
 /// Keeps what is left of the line from `a` to `b`, or within `margin` of it.
 Outline cut(const Outline& outline, Point a, Point b, double margin) {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
-    const auto depth = [&](Point p) { return ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length + margin; };
+    const auto depth = [&](Point p) {
+        return ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length + margin;
+    };
     Outline kept;
     for (std::size_t i = 0; i < outline.corners.size(); ++i) {
         const Point from = outline.corners[i], to = outline.corners[(i + 1) % outline.corners.size()];
@@ -59,9 +61,13 @@ double Outline::area() const {
     return twice / 2;
 }
 
-Span Outline::across() const { return extent(corners, &Point::x); }
+Span Outline::across() const {
+    return extent(corners, &Point::x);
+}
 
-Span Outline::upwards() const { return extent(corners, &Point::y); }
+Span Outline::upwards() const {
+    return extent(corners, &Point::y);
+}
 
 Outline Outline::within(const Outline& other, double margin) const {
     Outline kept = *this;
@@ -70,7 +76,9 @@ Outline Outline::within(const Outline& other, double margin) const {
     return kept;
 }
 
-Outline Outline::slice(Span columns) const { return within(rectangle({columns.middle(), 0}, columns.size(), kFar)); }
+Outline Outline::slice(Span columns) const {
+    return within(rectangle({columns.middle(), 0}, columns.size(), kFar));
+}
 
 std::optional<double> Outline::heightAbove(const Outline& lower) const {
     const Span shared{std::max(across().low, lower.across().low), std::min(across().high, lower.across().high)};

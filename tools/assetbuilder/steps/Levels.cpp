@@ -1,5 +1,5 @@
-#include "assetbuilder/levels/Level.h"
 #include "assetbuilder/art/ShapeCatalog.h"
+#include "assetbuilder/levels/Level.h"
 #include "assetbuilder/steps/Steps.h"
 
 namespace assets {
@@ -10,11 +10,15 @@ void planLevels(Plan& plan, const ShapeCatalog& shapes) {
     for (const auto& [name, text] : shapes.documents()) levels::readFootprints(text, *footprints);
     std::string recipe = kVersion;
     for (const auto& [name, box] : *footprints)
-        for (const double edge : {box.across.low, box.across.high, box.upwards.low, box.upwards.high}) recipe += std::to_string(edge);
+        for (const double edge : {box.across.low, box.across.high, box.upwards.low, box.upwards.high})
+            recipe += std::to_string(edge);
 
     plan.forEachSource("levels", ".level", [&](const Path& source) {
         const levels::LevelId id = levels::LevelId::of(source);
-        plan.add({.name = id.assetPath(), .inputs = {source}, .recipe = recipe, .outputs = {id.assetPath()},
+        plan.add({.name = id.assetPath(),
+                  .inputs = {source},
+                  .recipe = recipe,
+                  .outputs = {id.assetPath()},
                   .run = [=](const std::vector<Path>& outputs) {
                       const levels::Level level = levels::compileLevel(id, readFile(source), *footprints);
                       levels::requireRoomForAll(level);
