@@ -18,9 +18,9 @@ constexpr int kScreenWidth = 960;
 constexpr int kScreenHeight = 720;
 constexpr int kSheetWidth = 2000;
 
-void photograph(const LevelFile& file, const std::string& picture) {
+void photograph(const LevelFile& file, const std::string& picture, bool fallen) {
     QuietDriver driver({.host = {kScreenWidth, kScreenHeight}});
-    Sandbox(driver, file.compile()).savePicture(picture);
+    Sandbox(driver, file.compile()).savePicture(picture, fallen);
 }
 
 void drawTile(cairo_t* canvas, const std::string& picture, const std::string& caption) {
@@ -42,13 +42,13 @@ void drawTile(cairo_t* canvas, const std::string& picture, const std::string& ca
 
 }  // namespace
 
-void saveContactSheet(const std::vector<LevelFile>& files, const assets::Path& picture, int jobs) {
+void saveContactSheet(const std::vector<LevelFile>& files, const assets::Path& picture, bool fallen, int jobs) {
     const playtest::TemporaryFolder folder;
     const auto tileFile = [&](std::size_t index) { return folder.path() + std::to_string(index) + ".png"; };
     std::vector<Work> works;
     for (std::size_t i = 0; i < files.size(); ++i) {
         works.emplace_back([&, i] {
-            photograph(files[i], tileFile(i));
+            photograph(files[i], tileFile(i), fallen);
             return "";
         });
     }

@@ -51,14 +51,17 @@ Sandbox::~Sandbox() {
     driver_.stepFrames(1);
 }
 
-void Sandbox::savePicture(const std::string& file) {
+void Sandbox::savePicture(const std::string& file, bool fallen) {
     MainHeroInGame* foreman = world_->getMainHero();
     foreman->setPosition(
         {0.92f * world_->getContentSize().width, PlatformParams::convertToScreen({0, rules_->getSuccessHeight()}).y});
     foreman->setVisible(true);
     foreman->start();
-    driver_.wait(1);
-    if (!level_.solution.empty()) placeBombs(level_.solution.front());
+    driver_.wait(10);
+    if (fallen)
+        playHere(level_.solution);
+    else if (!level_.solution.empty())
+        placeBombs(level_.solution.front());
     driver_.wait(4);
     driver_.saveScreenshot(file);
 }

@@ -13,8 +13,8 @@ public:
 
     /// Does the waiting once that every play would otherwise do.
     void skipToSetOff() { runUntilTick(kSetOffTick); }
-    /// With the target's line and the solution's first bombs.
-    void savePicture(const std::string& file);
+    /// With the target's line and the solution's first bombs, or as the solution leaves it.
+    void savePicture(const std::string& file, bool fallen);
 
 private:
     void placeBomb(eBombTypes kind, b2Vec2 point) override;

@@ -50,7 +50,9 @@ struct Candidate {
     std::vector<Round> rounds{};
     Outcome exact{};
     std::vector<Outcome> shaky{};
+    /// The lowest target under which it passes the check, and the lowest under which it has room to spare.
     double lowestTarget = kNever;
+    double easyTarget = kNever;
     double cost = kNever;
 };
 
@@ -62,7 +64,7 @@ public:
         table_.skipToSetOff();
         highest_ = level.targetIsFixed
                        ? level.target
-                       : std::min(table_.height() - kLeastDrop - kMargin, kHighestTarget * table_.height());
+                       : roundedUp(std::min(table_.height() - kLeastDrop - kMargin, kHighestTarget * table_.height()));
         if (highest_ > table_.height() - kLeastDrop) throw std::runtime_error("its target is too close to its top");
     }
 
@@ -91,13 +93,15 @@ public:
         const double share = kBlindWinShares[puzzle ? level_.id.chapter : LevelId::kTutorials];
         const double usual = std::min(targetFor(static_cast<int>(share * kBlindTries), blind_, false),
                                       kUsualHighestTarget * table_.height());
-        wanted_ = level_.targetIsFixed ? level_.target : std::min(roundedUp(std::max(usual, kLowestTarget)), highest_);
+        wanted_ = level_.targetIsFixed || guidedShot(level_)
+                      ? highest_
+                      : std::min(roundedUp(std::max(usual, kLowestTarget)), highest_);
     }
 
     void search(const std::vector<Round>& promising, double deadline, double lastDeadline, unsigned seed) {
         Search search(
             level_, [this](const Round& round) { return consider({round}); }, seed);
-        for (int tries = 0; tries < kMostTries && best_.lowestTarget > wanted_; ++tries) {
+        for (int tries = 0; tries < kMostTries && best_.easyTarget > wanted_; ++tries) {
             if (processorSeconds() > (isSolved() ? deadline : lastDeadline)) return;
             if (tries < std::ssize(promising))
                 search.consider(promising[tries]);
@@ -125,31 +129,37 @@ public:
 
     std::string diagnosis() const {
         if (best_.exact.crashed) return "the game crashed";
+        if (!best_.exact.wins(highest_) && !isTooEasy()) return "it stays too high: more bombs, or less to hold it up";
         if (!best_.exact.conditionHolds) return "the condition is not met: offer other spots for the people";
         if (!best_.exact.goalsMet) return "a box survives: offer spots where it is hit or falls onto something";
-        if (targetFor(kBlindThreeStarsAllowed + 1, blind_, true) < highest_ + 1)
-            return "too easy, blind play earns three stars: fewer bombs, or harder spots";
-        return best_.exact.wins(highest_) ? "only a lucky fall earns three stars: easier spots, or another bomb"
-                                          : "it stays too high: more bombs, or less to hold it up";
+        if (isTooEasy()) return "too easy, blind play earns three stars: fewer bombs, or harder spots";
+        return "only a lucky fall earns three stars: easier spots, or another bomb";
     }
 
 private:
-    double target() const { return std::max(best_.lowestTarget, wanted_); }
+    bool isTooEasy() const {
+        return mustBePuzzle(level_.id) && targetFor(kBlindThreeStarsAllowed + 1, blind_, true) < highest_ + 1;
+    }
+    double target() const { return std::min(std::max(best_.easyTarget, wanted_), highest_); }
 
-    // One try more than the check asks for, so that a solution doesn't pass by its luck alone.
     void shake(Candidate& candidate) {
-        constexpr int kWins = kShakyWinsNeeded + 1, kThreeStars = kShakyThreeStarsNeeded + 1;
         std::vector<Outcome>& shaky = candidate.shaky;
         for (int i = 0; i < kShakyTries; ++i) {
             shaky.push_back(table_.play(shakyPlay(level_, candidate.rounds, i)));
             const int left = kShakyTries - 1 - i, threeStars = countWins(shaky, highest_, true);
             candidate.cost = 2.9 - 0.1 * threeStars - 0.01 * i;
-            if (countWins(shaky, highest_, false) + left < kWins || threeStars + left < kThreeStars) return;
+            if (countWins(shaky, highest_, false) + left < kShakyWinsNeeded ||
+                threeStars + left < kShakyThreeStarsNeeded)
+                return;
         }
-        const double height =
-            std::max({candidate.exact.height, targetFor(kWins, shaky, false), targetFor(kThreeStars, shaky, true)});
-        candidate.lowestTarget = roundedUp(height + kMargin);
-        candidate.cost = candidate.lowestTarget / table_.height();
+        const auto heightSparing = [&](int tries) {
+            return std::max({candidate.exact.height, targetFor(kShakyWinsNeeded + tries, shaky, false),
+                             targetFor(kShakyThreeStarsNeeded + 2 * tries, shaky, true)});
+        };
+        candidate.lowestTarget = heightSparing(0);
+        candidate.easyTarget = roundedUp(heightSparing(1) + kMargin);
+        candidate.cost =
+            std::min(candidate.easyTarget / table_.height(), 1.0) + candidate.lowestTarget / table_.height() / 10;
     }
 
     const Level level_;
@@ -199,7 +209,8 @@ std::string solve(LevelFile file, const SolverOptions& options) {
     const std::string removed = file.removeMisfits();
     const std::string note = removed.empty() ? "" : "\n    no room for" + removed;
     try {
-        return findSolution(file, options) + engine::format("; %.0f s", processorSeconds()) + note;
+        const std::string summary = findSolution(file, options);
+        return summary + engine::format("; %.0f s", processorSeconds()) + note;
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(error.what() + note);
     }

@@ -18,7 +18,7 @@ constexpr int kShakesOfAFinalist = 4;
 constexpr double kCostOfAMiss = 0.4;
 constexpr double kFavourForTheHint = 0.15;
 /// How much it counts against a spot that any bombs would have done.
-constexpr double kCostOfLuck = 0.4;
+constexpr double kCostOfLuck = 0.6;
 
 bool meetsItsFate(const Level& level, const Spot& spot, const Outcome& outcome) {
     const std::string& name = level.parts[spot.part].name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assetbuilder/levels/Script.h"
+#include "core/Log.h"
 #include "core/Text.h"
 #include "gameplay/world/GameWorldLayer.h"
 #include "levels/Processes.h"
@@ -66,9 +67,9 @@ void Table::watchItStand() {
 }
 
 Outcome Table::play(const std::vector<Round>& rounds) {
-    Outcome crash;
-    crash.crashed = true;
-    return computeInChild<Outcome>([&] { return playHere(rounds); }).value_or(crash);
+    if (const auto outcome = computeInChild<Outcome>([&] { return playHere(rounds); })) return *outcome;
+    engine::logError("%s: a play crashed or got stuck", level_.id.assetPath().c_str());
+    return {.crashed = true, .destroyed = {}};
 }
 
 Outcome Table::playHere(const std::vector<Round>& rounds) {

@@ -57,6 +57,7 @@ protected:
     /// Starts counting the world's ticks.
     void sitDown(GameWorldLayer* world, LevelController* rules);
     void runUntilTick(int tick);
+    Outcome playHere(const std::vector<Round>& rounds);
     /// False when a bomb didn't stay on a beam.
     bool placeBombs(const Round& round);
 
@@ -66,7 +67,6 @@ protected:
     LevelController* rules_ = nullptr;
 
 private:
-    Outcome playHere(const std::vector<Round>& rounds);
     b2Vec2 aim(const Shot& shot) const;
 
     int ticks_ = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "levels/DesignRules.h"
+
 namespace levels {
 
 namespace {
@@ -32,8 +34,13 @@ Round blindPlay(const Level& level, int number) {
         std::ranges::count_if(level.parts, [](const Part& part) { return part.role <= Role::Beam; });
     const double spacing = bombSpacing(level);
     Round round;
+    auto stock = level.stock;
+    if (const auto guided = guidedShot(level)) {
+        round.push_back({guided->kind, guided->beam, dice.within(level.parts[guided->beam].reach())});
+        --stock[guided->kind];
+    }
     for (std::size_t kind = 0; kind < kBombKinds.size(); ++kind) {
-        for (int left = level.stock[kind], tries = 0; left > 0 && tries < kTriesForRoom; ++tries) {
+        for (int left = stock[kind], tries = 0; left > 0 && tries < kTriesForRoom; ++tries) {
             const std::size_t beam = dice.below(beams);
             const Shot shot{kind, beam, dice.within(level.parts[beam].reach())};
             if (!hasRoom(level, round, shot, spacing)) continue;

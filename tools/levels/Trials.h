@@ -34,7 +34,7 @@ private:
 /// With every bomb up to 0.1 unit along its beam from where it belongs.
 std::vector<Round> shakyPlay(const Level& level, std::vector<Round> rounds, int number);
 
-/// The whole stock, anywhere.
+/// The whole stock, anywhere; but where a level shows the player a beam, one bomb is on that.
 Round blindPlay(const Level& level, int number);
 
 /// Whether a finger can add this bomb to those: it has a beam of its own, and the tap hits none of them.

@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: levelsolve [--fresh] [--seconds S] [--seed N] [--jobs N] [--levels DIR] CHAPTER [LEVEL...]\n"
-    "       levelsolve --sheet CHAPTER [LEVEL...] OUT.png";
+    "       levelsolve --sheet [--fallen] CHAPTER [LEVEL...] OUT.png";
 
 bool run(levels::Batch& batch) {
     if (batch.words().empty()) throw std::invalid_argument("name a chapter");
@@ -16,7 +16,7 @@ bool run(levels::Batch& batch) {
         const std::string picture = batch.words().back();
         if (!picture.ends_with(".png")) throw std::invalid_argument("name a PNG file");
         batch.words().pop_back();
-        levels::saveContactSheet(batch.files(), picture, batch.jobs());
+        levels::saveContactSheet(batch.files(), picture, batch.has("--fallen"), batch.jobs());
         return true;
     }
     const levels::SolverOptions options{std::stod(batch.option("--seconds")),
@@ -28,7 +28,8 @@ bool run(levels::Batch& batch) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    levels::Batch batch(argc, argv, {{"--sheet", ""}, {"--fresh", ""}, {"--seconds", "15"}, {"--seed", "1"}});
+    levels::Batch batch(argc, argv,
+                        {{"--sheet", ""}, {"--fallen", ""}, {"--fresh", ""}, {"--seconds", "15"}, {"--seed", "1"}});
     return run(batch) ? 0 : 1;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n%s\n", error.what(), kUsage);
