@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "assetbuilder/levels/Level.h"
+
+namespace levels {
+namespace {
+
+using testing::HasSubstr;
+
+Level compile(const std::string& source) {
+    const Footprints footprints = {{"static_slab_12x1", {{-6, 6}, {-0.5, 0.5}}},
+                                   {"interactive_bonus_box", {{-1, 1}, {-1, 1}}}};
+    return compileLevel({0, 1}, source, footprints);
+}
+
+TEST(LevelSource, PilesPiecesUpWithAGapUnderEachLayer) {
+    const Level level = compile("slab 0 12\npiece hut h\n  storey 0 h 6\nrepeat 2\n  stone hut 2 4+i");
+    ASSERT_EQ(level.parts.size(), 7u);
+    const Part& lintel = level.parts.back();
+    EXPECT_EQ(lintel.name, "stone_beam_1x7");
+    const Point world = level.toWorld(lintel.centre, lintel.lift);
+    EXPECT_NEAR(world.x, -0.5 / 3, 0.01);
+    EXPECT_NEAR(world.y, 11.5 / 3 + 4 * 0.014, 1e-4);
+}
+
+TEST(LevelSource, JoinsWhatTouches) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"slab 0 12\nweld storey 0 4 6", 2},
+        {"slab 0 12\nweld+ storey 0 4 6", 4},
+        {"storey 0 4 6\nroof 0 7 2", 3},
+        {"storey 0 6 6\nbrace 0.5,1 6.5,4", 2},
+        {"mirror 9\n  storey 0 4 6\n  joint hinge 0.5,4", 2},
+    };
+    for (const auto& [source, joints] : cases) EXPECT_EQ(compile(source).links.size(), joints) << source;
+}
+
+TEST(LevelSource, StandsLooseThingsOnTheFloorUnderTheirFirstSpot) {
+    const Level level = compile("storey 0 4 6\nbox 1,2 or 3.5\nbox 20 or 3.5,1");
+    const Part& indoors = level.parts[level.choices[0][0].part];
+    const Part& onTop = level.parts[level.choices[0][1].part];
+    EXPECT_FALSE(indoors.spare);
+    EXPECT_DOUBLE_EQ(indoors.centre.y, 1);
+    EXPECT_GT(indoors.centre.x, 2) << "it slides clear of the post";
+    EXPECT_TRUE(onTop.spare);
+    EXPECT_DOUBLE_EQ(onTop.centre.y, 6);
+
+    EXPECT_THROW(requireRoomForAll(compile("storey 0 1 14\nbox 7,0")), std::runtime_error);
+}
+
+TEST(LevelSource, NamesTheLineOfAMistake) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"post 0 4\nbeam 0,2 4", "line 2: wood_beam_1x4 (x 0..4, y 2..3) overlaps"},
+        {"post 0 4\n\nbeam 0,5 4", "line 3: wood_beam_1x4 (x 0..4, y 5..6) floats"},
+        {"post 0 19", "line 1: a beam is a whole number"},
+        {"post 0 4\njoint pin 0.5,2", "line 2: a joint needs two bodies"},
+        {"storey 0 4 6 ovr=1", "line 1: there is no option"},
+        {"post 0 4/0", "line 1: \"4/0\" is not a number"},
+        {"piece loop\n  loop 0\nloop 0", "line 2: it is nested too deep"},
+    };
+    for (const auto& [source, reason] : cases)
+        EXPECT_THAT([&] { compile(source); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+}
+
+}  // namespace
+}  // namespace levels
