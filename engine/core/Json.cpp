@@ -43,7 +43,7 @@ cJSON* toItem(const Value& value) {
         for (const auto& [key, element] : *dictionary) cJSON_AddItemToObject(item, key.c_str(), toItem(element));
         return item;
     }
-    log("JSON has no form for a point");
+    log("JSONConverter encountered an unrecognized type");
     return nullptr;
 }
 

@@ -18,8 +18,8 @@ Value readValue(pugi::xml_node element, int depth);
 
 Dictionary readDictionary(pugi::xml_node element, int depth) {
     Dictionary dictionary;
+    if (!element.first_child().next_sibling() && element.text()) return dictionary;  // only blanks
     for (pugi::xml_node key = element.first_child(); key; key = key.next_sibling().next_sibling()) {
-        if (key.type() != pugi::node_element) continue;
         if (std::string_view(key.name()) != "key") throw std::runtime_error("a value has no key");
         dictionary.set(key.child_value(), readValue(key.next_sibling(), depth + 1));
     }

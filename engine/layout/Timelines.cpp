@@ -37,6 +37,8 @@ void Timelines::takeRestingPoses() {
 
 void Timelines::advance(const Timeline& timeline, float dt) {
     time_ += dt;
+    // The sum of the frames falls a hair short, which would make every loop a frame too long.
+    if (time_ + dt / 2 >= timeline.duration) time_ = timeline.duration;
     for (const Track& track : tracks_)
         if (track.timeline == timeline.name) apply(track, time_);
     if (time_ < timeline.duration) return;
