@@ -50,7 +50,6 @@ Joint* Joint::createWithParameters(const std::string& givenName, b2Vec2 anchor, 
 }
 
 void Joint::update(float dt) {
-    // Setting a hinge's friction wakes both its bodies, so a joint at rest is left alone.
     if (!getJoint() || !(getBodyA()->IsAwake() || getBodyB()->IsAwake())) return;
     updatePhysicJoint(dt);
     placePin();

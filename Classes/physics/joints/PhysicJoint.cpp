@@ -11,6 +11,13 @@ namespace {
 
 constexpr float kHingeFriction = 30;
 
+/// `SetMaxMotorTorque` wakes both bodies. The friction changes a little at every step, so they would never sleep.
+struct QuietHinge : b2RevoluteJoint {
+    static void setMaxMotorTorque(b2RevoluteJoint& hinge, float torque) {
+        hinge.*& QuietHinge::m_maxMotorTorque = torque;
+    }
+};
+
 }  // namespace
 
 void PhysicJoint::createJoint(b2JointDef& definition) {
@@ -42,7 +49,8 @@ void PhysicJoint::createWeldJointWithParams(b2Vec2 anchor, b2Body* bodyA, b2Body
 
 void PhysicJoint::updatePhysicJoint(float dt) {
     if (!isHinge()) return;
-    static_cast<b2RevoluteJoint*>(joint_)->SetMaxMotorTorque(kHingeFriction * joint_->GetReactionForce(dt).Length());
+    QuietHinge::setMaxMotorTorque(*static_cast<b2RevoluteJoint*>(joint_),
+                                  kHingeFriction * joint_->GetReactionForce(dt).Length());
 }
 
 void PhysicJoint::makeFrozen() {

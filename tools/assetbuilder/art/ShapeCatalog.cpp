@@ -100,6 +100,8 @@ struct BodyWriter {
     Plist write() const {
         Plist::Array fixtures;
         for (const pugi::xml_node shape : body.shapes) fixtures.push_back(fixture(shape));
+        // Box2D lists the fixture that was made last as a body's first, and blasts aim at that one.
+        std::ranges::reverse(fixtures);
         return Plist::Dictionary{{"anchorpoint", Plist::point(0.5, 0.5)}, {"fixtures", fixtures}};
     }
 };
