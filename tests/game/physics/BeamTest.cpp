@@ -1,0 +1,164 @@
+#include <numeric>
+
+#include "render/Renderer.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using Beams = WorldTest;
+
+TEST_F(Beams, AHitIsShruggedOffCracksOrBreaksByItsStrength) {
+    const struct {
+        const char* material;
+        float impulse;
+        const char* frame;  // null once broken
+        int score;
+    } cases[] = {
+        {"wood", 29, "wood_beam_1x12", 0},       {"wood", 30, "wood_beam_1x12_dam", 0}, {"wood", 75, nullptr, 30},
+        {"stone", 99, "stone_beam_1x12_dam", 0}, {"stone", 100, nullptr, 50},           {"glass", 15, nullptr, 20},
+        {"metal", 20000, "metal_beam_1x12", 0},
+    };
+    for (const auto& hit : cases) {
+        SCOPED_TRACE(testing::Message() << hit.material << ' ' << hit.impulse);
+        level = {};
+        level.plank(hit.material, 12, 0);
+        start();
+        beam(1).operateCollision({&beam(1), {0, 0}, hit.impulse, {0, -1}});
+        EXPECT_EQ(piecesOf(beam(1)).empty(), hit.frame != nullptr);
+        EXPECT_EQ(rules->getScoresInGameWorld(), hit.score);
+        if (hit.frame) {
+            EXPECT_EQ(beam(1).getSpriteFrameName(), hit.frame);
+        }
+    }
+}
+
+TEST_F(Beams, OneThatCarriesABombIsSparedByHits) {
+    level.plank("glass", 12, 0);
+    start();
+    place(eBombTypes::Default, {0, 0.2f});
+    EXPECT_TRUE(beam(1).operateCollision({&beam(1), {0, 0}, 1000, {0, -1}}));
+    EXPECT_FALSE(beam(1).getIsDestroyed());
+}
+
+TEST_F(Beams, ABreakWithoutPiecesLeavesTheBeamStandingAndCounted) {
+    level.post("metal", 9, 0);
+    start();
+    beam(1).destroyBeamWithPTD({0, 0}, {1, 0});
+    game.stepFrames(2);
+    EXPECT_FALSE(beam(1).getIsDestroyed());
+    EXPECT_NEAR(rules->getCurrentHeight(), 3, 0.05f);
+}
+
+TEST_F(Beams, FallsHarmOnlyAfterTheFirstBlastAndNeverOnTheBareGround) {
+    level.add("static_slab_36x1", {4, 0.2f});
+    const int early = level.plank("glass", 6, 2, 3);
+    const int onSlab = level.plank("glass", 6, 6, 30);
+    const int onGround = level.plank("glass", 6, -4, 30);
+    level.plank("wood", 3, -7);
+    start();
+    game.wait(2);
+    blast(eBombTypes::Fire, {-7, 0.2f});
+    game.wait(3);
+    EXPECT_FALSE(beam(early).getIsDestroyed());
+    EXPECT_TRUE(beam(onSlab).getIsDestroyed());
+    EXPECT_FALSE(beam(onGround).getIsDestroyed());
+}
+
+TEST_F(Beams, FragmentsShowExactlyTheirPartOfThePicture) {
+    const auto picture = [] {
+        engine::Director::instance().draw();
+        return engine::Renderer::instance().readPixels();
+    };
+    const auto differs = [](engine::Color4 a, engine::Color4 b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 12;
+    };
+    level.add("stone_beam_1x18", {0, 4}, 25);
+    start();
+    world->setPause(true);
+    // Each piece's outline is drawn along the cuts on purpose.
+    beam(1).getBorderSprite()->setVisible(false);
+    const auto whole = picture();
+
+    beam(1).sliceBeamWithPTD({-1, 0}, {0.3f, 1});
+    dynamic_cast<Beam&>(*piecesOf(beam(1)).at(0)).sliceBeamWithPTD({0.2f, 0}, {1, 1});
+    ASSERT_EQ(world->getBeamsArray().size() + world->getDyingFragmentsArray().size(), 5u);
+    for (const Beam* parent : world->getBeamsArray())
+        for (const PolygonBody* piece : piecesOf(*parent))
+            if (piece->getBorderSprite()) piece->getBorderSprite()->setVisible(false);
+
+    const auto broken = picture();
+    // The beam covers some 10 000 pixels; only one here and there on an edge may fall the other way.
+    EXPECT_LT(std::inner_product(whole.begin(), whole.end(), broken.begin(), 0, std::plus(), differs), 20);
+}
+
+TEST_F(Beams, DebrisFadesAwayWhileLargePiecesStay) {
+    level.plank("glass", 4, -3);
+    level.plank("wood", 18, 3);
+    start();
+    place(eBombTypes::Default, {-3, 0.2f});
+    blast(eBombTypes::Default, {3, 0.2f});
+    ASSERT_FALSE(world->getDyingFragmentsArray().empty());
+    game.wait(12);
+    for (const PolygonBody* debris : world->getDyingFragmentsArray()) EXPECT_FALSE(debris->getSprite());
+    EXPECT_TRUE(world->hasBeamsForBombs());
+}
+
+class Hinges : public WorldTest {
+protected:
+    /// An arm 6 long, held out level from its left end at (-3, 8).
+    void hangArm(const char* joint) {
+        level = {};
+        level.add("wood_beam_1x18", {-0.1f, 8});
+        level.join(joint, {-3, 8}, 1, level.add("static_block_2x2", {-3, 8}));
+        start();
+    }
+};
+
+TEST_F(Hinges, TurnAsFarAsTheirNamesAllow) {
+    const struct {
+        const char* joint;
+        float least, most;
+    } cases[] = {{"joint_revolute_360-vis", 45, 180},
+                 {"joint_revolute_pin20deg", 18, 23},
+                 {"joint_revolute_00-invis", -3, 3},
+                 {"joint_weld_welding", -3, 3}};
+    for (const auto& [joint, least, most] : cases) {
+        hangArm(joint);
+        game.wait(2);
+        EXPECT_THAT(beam(1).getDegressAngle(), testing::AllOf(testing::Gt(least), testing::Lt(most))) << joint;
+    }
+}
+
+TEST_F(Hinges, LockWhenFrozen) {
+    hangArm("joint_revolute_360-vis");
+    beam(1).makeFrozen();
+    game.wait(2);
+    EXPECT_NEAR(beam(1).getDegressAngle(), 0, 3);
+}
+
+TEST_F(Hinges, StayWithThePieceThatHoldsTheirPin) {
+    hangArm("joint_revolute_00-vis");
+    beam(1).sliceBeamWithPTD({0, 0}, {0, 1});
+    const auto pieces = piecesOf(beam(1));
+    ASSERT_EQ(pieces.size(), 2u);
+    for (const PolygonBody* piece : pieces)
+        EXPECT_EQ(piece->getJointsArray().size(), piece->getB2Vec2Position().x < 0 ? 1u : 0u);
+}
+
+TEST_F(Hinges, InARingLetTheBuildingSleepAndCrack) {
+    const int left = level.post("wood", 9, -1.5f);
+    const int right = level.post("wood", 9, 1.5f);
+    const int top = level.add("wood_beam_1x12", {0, 2.8f});
+    const int rail = level.add("wood_beam_1x12", {0, 1});
+    level.join("joint_revolute_360-vis", {-1.5f, 2.8f}, left, top);
+    level.join("joint_revolute_20-vis", {1.5f, 2.8f}, top, right);
+    level.join("joint_revolute_360-vis", {1.5f, 1}, right, rail);
+    level.join("joint_revolute_00-vis", {-1.5f, 1}, rail, left);
+    start();
+    // Debris waits for this: the ground ties everything that lies on it into one island.
+    EXPECT_TRUE(game.waitUntil([this] { return isEverythingAsleep(); }, 3));
+    beam(top).operateCollision({&beam(top), {0, 0}, 40, {0, -1}});
+    EXPECT_EQ(beam(top).getSpriteFrameName(), "wood_beam_1x12_dam");
+}
+
+}  // namespace

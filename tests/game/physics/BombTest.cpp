@@ -1,0 +1,158 @@
+#include "support/WorldTest.h"
+
+namespace {
+
+using enum eBombTypes;
+
+/// A row of posts 2 high, with the bomb's in the middle.
+class Bombs : public WorldTest {
+protected:
+    static constexpr int kOwn = 1, kLeft = 2, kRight = 3, kFar = 4;
+    const b2Vec2 spot{0, 1};
+
+    void standRow(const char* left = "wood", const char* right = "wood") {
+        level = {};
+        level.post("wood", 6, 0);
+        level.post(left, 6, -0.9f);
+        level.post(right, 6, 0.9f);
+        level.post("wood", 6, 4);
+        start();
+        game.wait(1);
+    }
+
+    float speedOf(int id) const { return body(id).getBody()->GetLinearVelocity().x; }
+};
+
+TEST_F(Bombs, DefaultBreaksOnlyItsOwnBeamAndScoresNothing) {
+    standRow();
+    blast(Default, spot);
+    EXPECT_GE(piecesOf(beam(kOwn)).size(), 2u);
+    EXPECT_NEAR(speedOf(kRight), 0, 0.01f);
+    EXPECT_EQ(rules->getScoresInGameWorld(), 0);
+}
+
+TEST_F(Bombs, PowerfulThrowsItsNeighboursOutwards) {
+    standRow();
+    blast(Powerful, spot);
+    EXPECT_TRUE(beam(kOwn).getIsDestroyed());
+    EXPECT_LT(speedOf(kLeft), -1);
+    EXPECT_GT(speedOf(kRight), 1);
+    EXPECT_NEAR(speedOf(kFar), 0, 0.01f);
+}
+
+TEST_F(Bombs, UpgradeWidensPlacedAndLaterBombsOnce) {
+    standRow();
+    place(Default, spot);
+    rules->setBonusUsed(eBonusTypes::BombUpgrade);
+    world->applyBombUpgradeToPlacedBombs();
+    place(Default, {4, 1});
+    world->applyBombUpgradeToPlacedBombs();
+    ASSERT_EQ(world->getBombsArray().size(), 2u);
+    for (const Bomb* bomb : world->getBombsArray()) EXPECT_FLOAT_EQ(bomb->getBombParameters().waveRadius, 1.75f);
+    explode();
+    EXPECT_GT(speedOf(kRight), 0.5f);
+}
+
+TEST_F(Bombs, VacuumSwallowsItsBeamLateAndPullsTheRestIn) {
+    standRow();
+    blast(Vacuum, spot);
+    game.wait(0.5f);
+    EXPECT_FALSE(beam(kOwn).getIsDestroyed());
+    ASSERT_TRUE(game.waitUntil([this] { return beam(kOwn).getIsDestroyed(); }, 0.2f));
+    EXPECT_TRUE(piecesOf(beam(kOwn)).empty());
+    EXPECT_GT(speedOf(kLeft), 1);
+    EXPECT_LT(speedOf(kRight), -1);
+}
+
+TEST_F(Bombs, FireBurnsWoodInReachAwayAndPushesNothing) {
+    standRow("stone");
+    blast(Fire, spot);
+    EXPECT_NEAR(speedOf(kRight), 0, 0.01f);
+    game.wait(1.9f);
+    EXPECT_TRUE(beam(kRight).getBody());
+    game.wait(0.2f);
+    for (const int id : {kOwn, kLeft, kRight, kFar}) EXPECT_EQ(beam(id).getIsDestroyed(), id == kOwn || id == kRight);
+    EXPECT_EQ(rules->getScoresInGameWorld(), 60);
+}
+
+TEST_F(Bombs, FreezeTurnsAnyMaterialInReachToIce) {
+    standRow("metal", "stone");
+    blast(Freeze, spot);
+    EXPECT_FALSE(beam(kOwn).getIsFrozen());
+    game.wait(0.25f);
+    for (const int id : {kOwn, kLeft, kRight}) {
+        EXPECT_EQ(beam(id).getMaterialType(), eMaterialTypes::Ice);
+        EXPECT_EQ(beam(id).getSpriteFrameName(), "ice_beam_1x6");
+    }
+    EXPECT_FALSE(beam(kFar).getIsFrozen());
+}
+
+TEST_F(Bombs, ShrapnelBreaksAcrossItsBeamButNotMetalAndItsProjectilesGo) {
+    standRow("metal", "stone");
+    blast(Shrapnel, spot);
+    EXPECT_FALSE(beam(kLeft).getIsDestroyed());
+    EXPECT_TRUE(beam(kRight).getIsDestroyed());
+
+    std::vector<const PolygonBody*> projectiles;
+    for (const PolygonBody* piece : world->getDyingFragmentsArray())
+        if (piece->getMaterialType() == eMaterialTypes::Shrapnel) projectiles.push_back(piece);
+    ASSERT_EQ(projectiles.size(), 2u);
+    EXPECT_NEAR(std::abs(projectiles[0]->getBody()->GetLinearVelocity().x), 20, 0.01f);
+    EXPECT_TRUE(game.waitUntil([&] { return !projectiles[0]->getSprite() && !projectiles[1]->getSprite(); }));
+}
+
+TEST_F(Bombs, LaserCutsEvenMetalAndKillsOnItsLine) {
+    level.post("wood", 6, 0);
+    level.post("metal", 6, -0.9f);
+    level.stand("interactive_man", LevelSketch::kPersonHeight, 1.2f);
+    start();
+    blast(Laser, spot);
+    game.wait(0.22f);
+    EXPECT_EQ(piecesOf(beam(kLeft)).size(), 2u);
+    EXPECT_EQ(rules->people.destroyed, 1);
+}
+
+TEST_F(Bombs, SuperErodesEveryMaterialInReachAndCostsOneOfThePlayers) {
+    player().increaseBonusTypeCountForValue(eBonusTypes::SuperBomb, 2);
+    const int owned = player().getBonusTypeCount(eBonusTypes::SuperBomb);
+    standRow("metal", "stone");
+    blast(Super, spot);
+    EXPECT_EQ(rules->getScoresInGameWorld(), 1000);
+    EXPECT_GT(speedOf(kRight), 1);
+    for (const int id : {kOwn, kLeft, kRight, kFar}) EXPECT_EQ(beam(id).getIsErosion(), id != kFar);
+    game.wait(2.1f);
+    EXPECT_TRUE(beam(kLeft).getIsDestroyed());
+    EXPECT_EQ(player().getBonusTypeCount(eBonusTypes::SuperBomb), owned - 1);
+}
+
+TEST_F(Bombs, FireAndCutsSpareABeamUntilItsOwnBombHasGoneOff) {
+    for (const eBombTypes kind : {Fire, Shrapnel}) {
+        standRow();
+        place(kind, spot);
+        place(Default, {0.9f, 1.8f});
+        world->explode();
+        ASSERT_TRUE(game.waitUntil([this] { return world->getBombsArray().size() == 1; }));
+        EXPECT_TRUE(beam(kLeft).getIsBurning() || beam(kLeft).getIsDestroyed());
+        EXPECT_FALSE(beam(kRight).getIsBurning() || beam(kRight).getIsDestroyed());
+    }
+}
+
+TEST_F(Bombs, FreezeBombsGoFirstTheLastPlacedLeading) {
+    for (const float x : {-4.0f, 0.0f, 4.0f}) level.post("wood", 6, x);
+    start();
+    place(Default, {-4, 1});
+    place(Freeze, {0, 1});
+    place(Freeze, {4, 1});
+    ASSERT_TRUE(world->explode());
+    EXPECT_FALSE(world->explode());
+    place(Default, {0, 1.9f});
+    EXPECT_EQ(rules->getBombsCountOfType(Default), 4) << "no touch is taken meanwhile";
+
+    ASSERT_TRUE(game.waitUntil([this] { return beam(3).getIsFrozen(); }, 0.4f));
+    EXPECT_FALSE(beam(2).getIsFrozen());
+    ASSERT_TRUE(game.waitUntil([this] { return beam(2).getIsFrozen(); }, 0.6f));
+    EXPECT_FALSE(beam(1).getIsDestroyed());
+    EXPECT_TRUE(game.waitUntil([this] { return beam(1).getIsDestroyed(); }, 0.4f));
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "skeleton/Skeleton.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+class ScriptObjects : public WorldTest {
+protected:
+    ScriptBody& object(int id) const { return dynamic_cast<ScriptBody&>(body(id)); }
+    void hit(int id, float impulse) const { object(id).operateCollision({&object(id), {0, 0}, impulse, {0, -1}}); }
+    std::string_view animationOf(int id) const {
+        return dynamic_cast<ScriptBodyAnimated&>(body(id)).getSkeletonNode()->getAnimationName();
+    }
+    int person(const char* name, float x) { return level.stand(name, LevelSketch::kPersonHeight, x); }
+};
+
+TEST_F(ScriptObjects, BothBarrelsSetFireAndBlast) {
+    const struct {
+        const char* name;
+        float height;
+        int score;
+    } barrels[] = {{"interactive_barrel", 0.958f, 250}, {"interactive_barrelbox", 0.708f, 125}};
+    for (const auto& [name, height, score] : barrels) {
+        SCOPED_TRACE(name);
+        level = {};
+        const int barrel = level.stand(name, height, 0);
+        const int wood = level.post("wood", 3, -1.4f);
+        const int stone = level.post("stone", 3, 0.7f);
+        start();
+        hit(barrel, 12);
+        EXPECT_TRUE(beam(wood).getIsBurning());
+        EXPECT_GT(body(stone).getBody()->GetLinearVelocity().x, 1);
+        EXPECT_EQ(rules->getScoresInGameWorld(), score + 30);
+        game.wait(0.6f);
+        EXPECT_FALSE(body(barrel).getSprite());
+    }
+}
+
+TEST_F(ScriptObjects, ALaserSetsOffBarrelsInTheMiddleOfItsCut) {
+    level.post("wood", 6, 0);
+    for (const float x : {-1.35f, -0.6f, 0.6f, 1.35f}) level.stand("interactive_barrel", 0.958f, x);
+    start();
+    blast(eBombTypes::Laser, {0, 0.5f});
+    game.wait(0.25f);
+    for (const Body* barrel : world->getOtherBodiesArray()) EXPECT_TRUE(barrel->getIsDestroyed());
+}
+
+TEST_F(ScriptObjects, DecorCracksThenTumblesAndScoresOnceItIsGone) {
+    const int sofa = level.stand("decor_all_sofa", 0.667f, 0);
+    start();
+    hit(sofa, 25);
+    EXPECT_EQ(body(sofa).getSpriteFrameName(), "decor_all_sofa_dam");
+    hit(sofa, 50);
+    EXPECT_EQ(rules->getScoresInGameWorld(), 0);
+    EXPECT_TRUE(game.waitUntil([&] { return !body(sofa).getSprite(); }, 4));
+    EXPECT_EQ(rules->getScoresInGameWorld(), 175);
+}
+
+TEST_F(ScriptObjects, BlastsAimAtTheFirstShapeOfThePicture) {
+    const int table = level.stand("decor_all_table", 0.583f, 0);
+    start();
+    EXPECT_TRUE(body(table).getBody()->GetFixtureList()->TestPoint({0, 0.55f})) << "its top, and not a leg";
+}
+
+TEST_F(ScriptObjects, PeopleTakeFrightAndDieOfHitsOrOfTippingOver) {
+    level.post("wood", 6, 0);
+    const int near = person("interactive_man", 1);
+    const int sturdy = person("interactive_man_b", 4);
+    start();
+    place(eBombTypes::Default, {0, 1});
+    EXPECT_EQ(animationOf(near), "afraid");
+    EXPECT_EQ(animationOf(sturdy), "idle_stand");
+
+    hit(near, 8);
+    hit(sturdy, 8);
+    EXPECT_EQ(animationOf(near), "death");
+    EXPECT_EQ(rules->people.destroyed, 1);
+    EXPECT_EQ(rules->getScoresInGameWorld(), 2 * 750);
+
+    body(sturdy).getBody()->SetTransform({4, 3}, engine::toRadians(61));
+    game.stepFrames(1);
+    EXPECT_TRUE(rules->people.allDestroyed());
+}
+
+TEST_F(ScriptObjects, TheShieldSavesReportersAndNobodyElse) {
+    const int girl = person("interactive_girl", -2);
+    const int man = person("interactive_man", 2);
+    for (const float x : {-2.0f, 2.0f}) level.plank("stone", 6, x, 8);
+    level.plank("wood", 3, 6);
+    start();
+    world->applyShieldsOnReporters();
+    blast(eBombTypes::Default, {6, 0.2f});
+    game.wait(5);
+    EXPECT_FALSE(body(girl).getIsDestroyed());
+    EXPECT_EQ(animationOf(girl), "shield_idle");
+    EXPECT_TRUE(body(man).getIsDestroyed());
+}
+
+TEST_F(ScriptObjects, WhatLeavesTheWorldSidewaysIsChargedOnce) {
+    const int girl = person("interactive_girl", 0);
+    const int cone = level.stand("decor_all_cone", 0.583f, 16);
+    start();
+    rules->increaseScoreForDestroyedGameObject(5000);
+    world->applyShieldsOnReporters();
+    body(girl).setB2Vec2Position({-16, 0.7f});
+    game.wait(5);
+    EXPECT_TRUE(body(cone).getIsDestroyed());
+    EXPECT_EQ(rules->getScoresInGameWorld(), 5000 - 750 + 115);
+}
+
+}  // namespace
