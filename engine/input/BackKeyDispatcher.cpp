@@ -1,5 +1,7 @@
 #include "input/BackKeyDispatcher.h"
 
+#include <algorithm>
+
 #include "scene/Layer.h"
 
 namespace engine {
@@ -10,7 +12,10 @@ BackKeyDispatcher& BackKeyDispatcher::instance() {
 }
 
 void BackKeyDispatcher::dispatch() {
-    for (Layer* layer : layers_.newestFirst())
+    auto layers = layers_.newestFirst();
+    // A message box keeps the key even from a window that opened under it.
+    std::ranges::stable_sort(layers, {}, [](const Layer* layer) { return layer->getTouchPriority() >= kMenuTouchPriority; });
+    for (Layer* layer : layers)
         if (layers_.contains(*layer) && layer->keyBackClicked()) return;
 }
 

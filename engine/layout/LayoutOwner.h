@@ -15,7 +15,7 @@ public:
 
     LayoutMember(std::string_view name, Node* node) : name_(name), node_(node) {}
     /// The reader's last offer, which matches no name but notes in `missing` a needed member that is still null.
-    explicit LayoutMember(std::string_view& missing) : missing_(&missing) {}
+    explicit LayoutMember(std::string& missing) : missing_(&missing) {}
 
     /// Whether this is the member `name`. If so `field` takes the node, or null and an error line for the wrong kind.
     template <class T>
@@ -38,7 +38,7 @@ private:
 
     std::string_view name_;
     Node* node_ = nullptr;
-    std::string_view* missing_ = nullptr;
+    std::string* missing_ = nullptr;
 };
 
 /// A selector that calls an operation of `target`, which must outlive the button.

@@ -88,9 +88,9 @@ private:
     }
 
     void checkMembers() const {
-        std::string_view missing;
+        std::string missing;
         owner()->onAssignLayoutMember(LayoutMember(missing));
-        if (!missing.empty()) throw LayoutError("it lacks the member \"" + std::string(missing) + "\"");
+        if (!missing.empty()) throw LayoutError("it lacks the member \"" + missing + "\"");
     }
 
     void wireSelector(Node& node, const LayoutProperty& property) {

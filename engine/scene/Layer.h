@@ -37,7 +37,8 @@ public:
     virtual void onTouchesEnded(Touches) {}
     virtual void onTouchesCancelled(Touches) {}
 
-    /// Offered like a touch, by priority and then to the layer that switched it on last, until one answers true.
+    /// Offered from the layer that switched it on last to the oldest, until one answers true; layers whose touch
+    /// priority outranks the menus' come first.
     virtual bool keyBackClicked() { return false; }
 
     void onEnter() override;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "gameplay/level/LevelController.h"
+#include "layout/LayoutOwner.h"
+#include "layout/NodeLoader.h"
+#include "scene/SpriteBatchNode.h"
+#include "toolkit/menus/ClickableLayer.h"
+
+class ConditionsLayerDelegate {
+public:
+    /// From 1 to 3.
+    virtual void starPressed(int star) = 0;
+
+protected:
+    ~ConditionsLayerDelegate() = default;
+};
+
+/// The three stars over a running level: each shows whether its goal is met, and explains it when touched.
+class ConditionsLayer : public ClickableLayer, public engine::LayoutOwner {
+public:
+    /// Null when the layout can't be read.
+    static ConditionsLayer* createFromCCB(LevelController* rules);
+    void setDelegate(ConditionsLayerDelegate* delegate) { delegate_ = delegate; }
+
+    /// Each star has one node for achieved and another, under it, for failed.
+    engine::Node* getSecondStar(bool achieved) const { return getStar(kCondition, achieved); }
+    bool showsAchieved(int star) const { return achieved_.at(star - 1); }
+
+private:
+    enum Star { kHeight, kCondition, kBonus };
+    static constexpr Star kStars[] = {kHeight, kCondition, kBonus};
+
+    bool onAssignLayoutMember(const engine::LayoutMember& member) override { return member.bind("starsBatchNode", stars_); }
+    void onNodeLoaded() override;
+    engine::Node* nodeForTouch(const engine::Touch& touch) override;
+    void activateNode(engine::Node* node) override;
+
+    engine::Node* getStar(Star star, bool achieved) const { return stars_->getChildByTag((achieved ? 10 : 20) + star); }
+    bool initStars();
+    std::string pictureOf(Star star, bool achieved) const;
+    eHints_types hintOf(Star star) const;
+    void explain(Star star);
+    void updateState();
+    void show(Star star, bool achieved);
+    void analyzeForAutoHintShowing();
+
+    engine::Retained<engine::SpriteBatchNode> stars_;
+    engine::Retained<LevelController> rules_;
+    ConditionsLayerDelegate* delegate_ = nullptr;
+    std::array<bool, 3> achieved_{};
+};
+
+using ConditionsLayerLoader = engine::LayerLoader<ConditionsLayer>;

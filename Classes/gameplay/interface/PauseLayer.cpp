@@ -1,0 +1,59 @@
+#include "gameplay/interface/PauseLayer.h"
+
+#include "metagame/menu/QuitWindowLayer.h"
+#include "metagame/progress/GameProgress.h"
+#include "scene/Director.h"
+#include "shell/PlatformParams.h"
+#include "shell/services/PromotionServicesBridge.h"
+
+PauseLayer* PauseLayer::createFromCCB() { return engine::readLayout<PauseLayer>("game_pause.ccbi", engine::Director::instance().getWinSize()).root; }
+
+bool PauseLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
+    return member.bind("buttonsMenu", buttonsMenu_) || member.bind("pauseLabel", pauseLabel_) || member.bind("soundOnItem", soundOnItem_) || member.bind("soundOffItem", soundOffItem_);
+}
+
+engine::Selector PauseLayer::onResolveLayoutMenuSelector(std::string_view name) {
+    if (name == "back") return selectorOf(this, &PauseLayer::back);
+    if (name == "play") return selectorOf(this, &PauseLayer::resumeToGame);
+    if (name == "soundOn" || name == "soundOff") return [this, on = name == "soundOn"](Node*) { applySound(on); };
+    return {};
+}
+
+void PauseLayer::onNodeLoaded() {
+    for (MenuBatchItem* item : buttonsMenu_->getItemsArray()) item->multiplyScale(PlatformParams::PLATFORM_Scale());
+    pauseLabel_->multiplyScale(PlatformParams::PLATFORM_Scale());
+    setLocalizedText(pauseLabel_, "PAUSE_LAYER_TITLE");
+    applySound(GameProgress::sharedProgress()->getPlayerParameters()->getSoundEnabled());
+    setBackKeyEnabled(true);
+}
+
+void PauseLayer::setTouchEnabled(bool enabled) {
+    setBackKeyEnabled(enabled);
+    buttonsMenu_->setTouchEnabled(enabled);
+}
+
+bool PauseLayer::keyBackClicked() {
+    back();
+    return true;
+}
+
+void PauseLayer::onExit() {
+    WindowsManagerLayer::onExit();
+    PromotionServicesBridge::hideBanner();
+}
+
+void PauseLayer::resumeToGame() {
+    delegate_->resumeToGameFromPause();
+    removeFromParent();
+}
+
+void PauseLayer::back() {
+    showWindow(QuitWindowLayer::createFromCCB(), true, [this](WindowLayer*) { delegate_->backToMapFromPause(); });
+    PromotionServicesBridge::hideBanner();
+}
+
+void PauseLayer::applySound(bool on) {
+    GameProgress::sharedProgress()->applySoundEnabled(on);
+    soundOnItem_->setVisible(on);
+    soundOffItem_->setVisible(!on);
+}

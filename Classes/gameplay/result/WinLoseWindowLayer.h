@@ -1,0 +1,67 @@
+#pragma once
+
+#include "gameplay/interface/StarPictures.h"
+#include "gameplay/result/LevelOutcome.h"
+#include "gameplay/result/WinLoseWindowDelegate.h"
+#include "metagame/shops/StoreWindow.h"
+#include "physics/CreateParticle.h"
+#include "scene/SpriteBatchNode.h"
+
+struct sPromotionLot;
+
+/// Ends every level: the stars pop one by one, the rewards count up, and two figures cheer or mope.
+class WinLoseWindowLayer : public StoreWindow, public CreateParticle, public StarPictures {
+public:
+    /// Hands the result to the progress first, so it counts even when the layout can't be read and this is null.
+    static WinLoseWindowLayer* createFromCCBWithLevelReport(const LevelReport& report, const sReward* reward);
+    void setDelegate(WinLoseWindowDelegate* delegate) { delegate_ = delegate; }
+    const LevelReport& getLevelReport() const { return report_; }
+
+    bool keyBackClicked() override { return false; }
+
+private:
+    /// One of the three places for a star, with what it pays below it.
+    struct StarSlot {
+        engine::Retained<engine::Sprite> achieved;
+        engine::Retained<engine::Sprite> failed;
+        engine::Retained<engine::Sprite> diamondsActive;
+        engine::Retained<engine::Sprite> diamondsPassive;
+        engine::Retained<engine::Sprite> scores;
+        engine::Retained<engine::BitmapLabel> value;
+    };
+
+    bool onAssignLayoutMember(const engine::LayoutMember& member) override;
+    engine::Selector onResolveLayoutMenuSelector(std::string_view name) override;
+    engine::Selector onResolveLayoutControlSelector(std::string_view name) override;
+
+    void initMenu();
+    void initStars();
+    void initSpineAnimations();
+    void initPromotionLot();
+    void playStar(int index);
+    void playStarEffect(int index);
+    void finishShow();
+    void nextConrtact();
+
+    void inAppProductsDownloaded() override;
+    void productPurchased(iap::eProductTypes product) override;
+
+    WinLoseWindowDelegate* delegate_ = nullptr;  // the level scene, which outlives this window
+    LevelReport report_;
+    LevelOutcome outcome_;
+    const sPromotionLot* lot_ = nullptr;
+    engine::ParticleBatchNode* sparkles_ = nullptr;  // a child
+    std::vector<engine::Skeleton*> figures_;         // descendants
+
+    std::array<StarSlot, kStarsPerLevel> slots_;
+    engine::Retained<engine::SpriteBatchNode> starsBatch_;
+    engine::Retained<engine::BitmapLabel> scoresCaption_;
+    engine::Retained<engine::BitmapLabel> scoresValue_;
+    engine::Retained<engine::Node> backButton_;
+    engine::Retained<engine::Node> shopButton_;
+    engine::Retained<engine::Node> promotion_;
+    engine::Retained<engine::Node> winLeft_;
+    engine::Retained<engine::Node> winRight_;
+    engine::Retained<engine::Node> loseLeft_;
+    engine::Retained<engine::Node> loseRight_;
+};

@@ -1,0 +1,249 @@
+#include "gameplay/scene/GameWorld.h"
+
+#include "core/Log.h"
+#include "gameplay/GameDirector.h"
+#include "gameplay/result/WinLoseWindowLayer.h"
+#include "gameplay/world/GameWorldLayer.h"
+#include "gameplay/world/MainHeroInGame.h"
+#include "gameplay/world/ParallaxBackground.h"
+#include "metagame/map/ContractWindowLayer.h"
+#include "metagame/progress/GameProgress.h"
+#include "metagame/shops/BundleSalesPackWindowLayer.h"
+#include "metagame/shops/ItemMallWindowLayer.h"
+#include "scene/Director.h"
+#include "shell/Notifications.h"
+#include "shell/PlatformParams.h"
+#include "shell/SoundManager.h"
+#include "shell/services/PromotionServicesBridge.h"
+#include "shell/services/SystemWrapper.h"
+#include "toolkit/scrolling/ZoomScrollLayer.h"
+
+namespace {
+
+constexpr int kWorldZ = -1;
+constexpr int kInterfaceZ = 10;
+constexpr int kPauseZ = 20;
+constexpr int kStarsZ = 30;
+
+constexpr float kHeadroom = 1.15f;
+constexpr float kElbowRoom = 1.7f;
+constexpr float kLargestZoom = 1.6f;
+/// Of the world's width, from its middle.
+constexpr float kForemanPlace = 0.42f;
+
+// How far the view shakes, in world units.
+constexpr float kBlastShake = 0.25f;
+constexpr float kSuperBombShake = 0.5f;
+
+constexpr std::string_view kFinishOffer = "finishOffer";
+constexpr int kBonusTutorials = 3840;
+
+GameProgress* progress() { return GameProgress::sharedProgress(); }
+
+}  // namespace
+
+GameWorld::GameWorld() : TutorialController(static_cast<Node&>(*this)) {
+    setTouchEnabled(true);
+    setBackKeyEnabled(true);
+}
+
+engine::Scene* GameWorld::sceneWithLevelParser(const LevelFileParser& level, const sReward* reward) {
+    auto* layer = engine::make<GameWorld>();
+    if (!layer->initWithLevelParser(level, reward)) return nullptr;
+    layer->world_->getMainHero()->start();
+    if (!layer->showTutorialIfNeededAtStart()) layer->startGameLevelAnimations();
+    return engine::make<engine::Scene>(layer);
+}
+
+engine::Size GameWorld::gameWorldSizeFromLevelSizeWithPTMCorrecting(b2Vec2 levelSize) {
+    const engine::Size screen = engine::Director::instance().getWinSize();
+    PlatformParams* profile = PlatformParams::sharedInstance();
+    const float unitsHigh = levelSize.y * kHeadroom;
+    profile->setPTM_current(unitsHigh > screen.height / profile->getPTM_base() ? screen.height / unitsHigh : profile->getPTM_base());
+
+    const float wanted = levelSize.x * kElbowRoom * profile->getPTM_current();
+    engine::log("level width - %f", levelSize.x);
+    engine::log("GameWorldWidth - %f", wanted);
+    profile->setGameWorldSize({wanted > screen.width ? std::min(wanted, 3 * screen.height) : 2 * screen.height, screen.height});
+    return profile->getGameWorldSize();
+}
+
+bool GameWorld::initWithLevelParser(const LevelFileParser& level, const sReward* reward) {
+    const auto parameters = level.getLevelParameters();
+    if (!parameters) return false;
+    const engine::Size size = gameWorldSizeFromLevelSizeWithPTMCorrecting(level.getLevelSize());
+    rules_ = LevelController::createWithLevelParameters(*parameters, reward, this);
+
+    world_ = engine::make<GameWorldLayer>(size, rules_);
+    world_->setAnchorPoint({0.5f, 0});
+    world_->ignoreAnchorPointForPosition(false);
+    world_->setLensDelegate(this);
+    initParallaxWithGameLayer();
+    level.loadLevelObjectsToDelegate(world_);
+    world_->getMainHero()->setPosition(PlatformParams::convertToScreen({0, rules_->getSuccessHeight()}) + engine::Vec2{kForemanPlace * size.width, 0});
+
+    menu_ = GameMenuLayer::createWithParams(rules_, this);
+    conditions_ = ConditionsLayer::createFromCCB(rules_);
+    if (!menu_ || !conditions_) return false;
+    addChild(menu_, kInterfaceZ);
+    addChild(conditions_, kStarsZ);
+    conditions_->setDelegate(this);
+    updateExplodeButton();
+
+    offerBundleAfterLosses();
+    SystemWrapper::turnMultiTouchON();
+    return true;
+}
+
+void GameWorld::initParallaxWithGameLayer() {
+    view_ = addAt(this, engine::make<ZoomScrollLayer>(), {}, {}, kWorldZ);
+    view_->setMaxScaleFactor(kLargestZoom);
+    view_->setContentNode(engine::make<ParallaxBackground>(world_, world_->getAnchorPoint(), getContentSize().at(0.5f, 0)));
+}
+
+void GameWorld::offerBundleAfterLosses() {
+    const int losses = progress()->getLoseCounter();
+    if (losses > 2 && losses % 3 == 0 && progress()->isAnyBonusFromInventoryAvaiable())
+        showWindow(BundleSalesPackWindowLayer::createFromCCB(true), false, [this](WindowLayer*) { menu_->updateState(); });
+}
+
+// Only the level on stage listens: a finished tutorial level lives on under the next.
+void GameWorld::onEnter() {
+    WindowsManagerLayer::onEnter();
+    superBombExploded_ = {notifications::kSuperBombEarthquake, this, [this](const engine::Dictionary&) { startEarthQuake(kSuperBombShake); }};
+    earthquakeStepped_ = {notifications::kEarthquakeBonusScroll, this, [this](const engine::Dictionary& step) { earthQuakeBonusScrollEffect(step); }};
+}
+
+void GameWorld::onExit() {
+    superBombExploded_ = {};
+    earthquakeStepped_ = {};
+    WindowsManagerLayer::onExit();
+}
+
+void GameWorld::setPlaying(bool playing) {
+    world_->setPause(!playing);
+    setTouchEnabled(playing);
+    setInterfaceMenuEnabled(playing);
+}
+
+void GameWorld::setInterfaceMenuEnabled(bool enabled) {
+    menu_->setTouchEnabled(enabled);
+    conditions_->setEnabled(enabled);
+}
+
+void GameWorld::updateExplodeButton() { menu_->getExplodeButtonItem()->setEnabled(bombsPlacedOnBeamsCount() > 0 && !world_->isExploding()); }
+
+void GameWorld::showWindow(WindowLayer* window, bool animated) {
+    if (!window) return;
+    removeTutorialIfNeeded();
+    if (!areWindowsInStack()) {
+        setPlaying(false);
+        SystemWrapper::turnMultiTouchOFF();
+        engine::postNotification(notifications::kHintShouldBeRemoved);
+    }
+    WindowsManagerLayer::showWindow(window, animated);
+}
+
+void GameWorld::windowClosed(WindowLayer* sender) {
+    WindowsManagerLayer::windowClosed(sender);
+    if (areWindowsInStack()) return;
+    setPlaying(true);
+    SystemWrapper::turnMultiTouchON();
+}
+
+bool GameWorld::keyBackClicked() {
+    pause();
+    return true;
+}
+
+void GameWorld::pause() {
+    if (world_->getPause() || getShowingTutorial()) return;
+    PauseLayer* layer = PauseLayer::createFromCCB();
+    if (!layer) return;
+    setPlaying(false);
+    // Under the pause window, or they would shine through its quit question.
+    conditions_->setZOrder(kInterfaceZ);
+    layer->setDelegate(this);
+    addChild(layer, kPauseZ);
+}
+
+void GameWorld::resumeToGameFromPause() { setPlaying(true); }
+
+// What the rules say.
+
+void GameWorld::levelFinished(const LevelReport& report) {
+    WinLoseWindowLayer* window = WinLoseWindowLayer::createFromCCBWithLevelReport(report, rules_->getReward());
+    if (!window) return backToMapFromWinLose();
+    window->setDelegate(this);
+    showWindow(window, false);
+}
+
+void GameWorld::levelBombsCountChanged() {
+    menu_->updateState();
+    updateExplodeButton();
+    showTutorialOnBombsChangedIfNeeded();
+}
+
+bool GameWorld::thereAreNoBeamsForBombsPlacing() { return !world_->hasBeamsForBombs(); }
+
+int GameWorld::bombsPlacedOnBeamsCount() { return static_cast<int>(world_->getBombsArray().size()); }
+
+void GameWorld::allowToFinishManualy() { scheduleOnce(kFinishOffer, [this] { menu_->setFinishLevelButtonActive(true); }, 2); }
+
+// What the player decides.
+
+void GameWorld::changeBombTypeTo(eBombTypes kind) {
+    world_->setCurrentBombType(kind);
+    showTutorialOnBombTypeChangedIfNeeded();
+}
+
+void GameWorld::explode() {
+    if (!world_->explode()) return;
+    if (isGuidedFirstLevel()) {
+        removeTutorialIfNeeded();
+        // The guidance is over; a player whose bombs fall short must be able to try again.
+        menu_->getPauseButton()->setEnabled(true);
+        menu_->getRestartButton()->setEnabled(true);
+    }
+    unschedule(kFinishOffer);
+    menu_->setFinishLevelButtonActive(false);
+    scheduleOnce("blastShake", [this] { startEarthQuake(kBlastShake); }, 0.1f);
+    updateExplodeButton();
+}
+
+void GameWorld::restart() {
+    PromotionServicesBridge::postShowingContent();
+    const int chapter = progress()->currentPlayingChapterNumber;
+    const int level = progress()->currentPlayingLevelNumber;
+    if (progress()->isTutorialLevel() || progress()->getNeededEnergyForLevelStart(chapter, level) == 0) return GameDirector::sharedDirector()->restartCurrentLevel();
+
+    ContractWindowLayer* contract = ContractWindowLayer::createFromCCB(chapter, level);
+    if (!contract) return;
+    contract->applyTextForRestartFromGame();
+    contract->offerOn(this, false);
+}
+
+void GameWorld::finishLevel() {
+    rules_->stopAnalyzing();
+    rules_->setLevelFinishedFlag(true);
+    levelFinished(rules_->createLevelReport());
+}
+
+void GameWorld::applyBonus(eBonusTypes bonus) {
+    if (!progress()->isTutorialLevel()) progress()->getPlayerParameters()->decreaseBonusTypeCountForValue(bonus, 1);
+    removeTutorialOfTypes(kBonusTutorials);
+    switch (bonus) {
+        case eBonusTypes::Earthquake:
+            world_->startEarthQuakeToPhysicWorld();
+            startEarthQuake(kBlastShake);
+            break;
+        case eBonusTypes::BombUpgrade: world_->applyBombUpgradeToPlacedBombs(); break;
+        case eBonusTypes::Shield: world_->applyShieldsOnReporters(); break;
+        case eBonusTypes::SuperBomb: break;  // it is placed like any other bomb
+    }
+    SoundManager::sharedManger()->playBonusUseSound(bonus);
+}
+
+void GameWorld::backToMapFromWinLose() { GameDirector::sharedDirector()->backToMap(); }
+
+void GameWorld::shopFromWinLose() { showWindow(ItemMallWindowLayer::createFromCCB(false), false); }

@@ -1,0 +1,104 @@
+// Which tutorial overlay shows when.
+
+#include "gameplay/scene/GameWorld.h"
+#include "gameplay/tutorials/TutorialLayer.h"
+#include "gameplay/world/GameWorldLayer.h"
+#include "metagame/progress/GameProgress.h"
+#include "physics/bodies/Beam.h"
+#include "toolkit/scrolling/ZoomScrollLayer.h"
+
+using enum eTutorialsKeys;
+
+namespace {
+
+constexpr const char* kFirstLevelBeam = "wood_beam_1x14";
+constexpr int kBombTutorials = 510;
+
+/// The bomb that each chapter brings: the first teaches it from level 3 on, the others in level 1.
+constexpr eTutorialsKeys kNewBombs[kChapterCount] = {PowerfulBomb, ShrapnelBomb, FireBomb, VacuumBomb, FreezeBomb, LaserBomb};
+
+GameProgress* progress() { return GameProgress::sharedProgress(); }
+
+}  // namespace
+
+bool GameWorld::isGuidedFirstLevel() { return progress()->isPlaying(0, 1) || progress()->currentPlayingTutorialKey == FirstLevel; }
+
+/// True when the camera run is to be left out.
+bool GameWorld::showTutorialIfNeededAtStart() {
+    if (areWindowsInStack()) return true;
+
+    if (const eTutorialsKeys key = progress()->currentPlayingTutorialKey; key != None) {
+        if (key == FirstLevel) return showTutorialPlacingBombOnBeamNamed(TutorialLayer::getBeamNameForTutorialKey(key));
+        showLesson(key, true);
+        return true;
+    }
+
+    for (const auto& [bonus, chapter, level] : bonusGateLevels) {
+        if (!progress()->isPlaying(chapter, level)) continue;
+        const eTutorialsKeys key = TutorialLayer::getTutorialKeyOfBonus(bonus);
+        if (progress()->getPlayerParameters()->getTutorialCompletedFlag(key)) return false;
+        progress()->getPlayerParameters()->increaseBonusTypeCountForValue(bonus, 1);
+        menu_->updateState();
+        showLesson(key, false);
+        return true;
+    }
+
+    if (progress()->isPlaying(0, 1)) {
+        const bool guided = showTutorialPlacingBombOnBeamNamed(kFirstLevelBeam);
+        menu_->getPauseButton()->setEnabled(!guided);
+        menu_->getRestartButton()->setEnabled(!guided);
+        return true;
+    }
+    if (progress()->isPlaying(0, 2)) return showTutorialIfNeeded(ShowHint, conditions_->getSecondStar(false), false);
+
+    const int chapter = progress()->currentPlayingChapterNumber;
+    return (chapter == 0 || progress()->currentPlayingLevelNumber == 1) && showLesson(kNewBombs[chapter], false);
+}
+
+/// Points at the button of the key's bomb or bonus; not at one that is missing or can't be pressed, which would trap the player.
+bool GameWorld::showLesson(eTutorialsKeys key, bool force) {
+    const TutorialLayer::Lesson lesson = TutorialLayer::lessonOf(key);
+    if (lesson.bomb == eBombTypes::None) menu_->showBonusInventory();
+    auto* button = dynamic_cast<MenuBatchItem*>(lesson.bomb != eBombTypes::None ? menu_->getNodeOfBombItem(lesson.bomb) : menu_->getNodeOfBonusItem(lesson.bonus.value_or(eBonusTypes::Shield)));
+    return button && button->isEnabled() && showTutorialIfNeeded(key, button, force);
+}
+
+bool GameWorld::showTutorialPlacingBombOnBeamNamed(const char* name) {
+    const Beam* beam = name ? world_->findBeamWithName(name) : nullptr;
+    if (!beam) return false;
+    auto* spot = engine::make<Node>();
+    spot->setPosition(world_->convertToWorldSpace(beam->getScreenPosition()));
+    view_->setControlIsEnabled(false);  // the finger points at a place on the screen
+    return showTutorialBombPlace(spot);
+}
+
+void GameWorld::removeTutorialOfTypes(int mask) {
+    if (getShowingTutorial() && getShowingTutorial()->isOneOfTutorialTypes(mask)) removeTutorialIfNeeded();
+}
+
+void GameWorld::showTutorialOnBombTypeChangedIfNeeded() {
+    if (!getShowingTutorial()) return;
+    if (progress()->currentPlayingLevelNumber == 1)
+        removeTutorialOfTypes(kBombTutorials);
+    else
+        removeTutorialIfNeeded();
+    if (progress()->isTutorialLevel() && !getShowingTutorial())
+        showTutorialPlacingBombOnBeamNamed(TutorialLayer::getBeamNameForTutorialKey(progress()->currentPlayingTutorialKey));
+}
+
+void GameWorld::showTutorialOnBombsChangedIfNeeded() {
+    const bool guidedOnMap = progress()->isPlaying(0, 1) && getShowingTutorial();
+    if (!progress()->isTutorialLevel() && !guidedOnMap) return;
+
+    const bool placed = bombsPlacedOnBeamsCount() > 0;
+    if (guidedOnMap && !placed && dynamic_cast<PlaceBombTutorialLayer*>(getShowingTutorial())) return;
+    removeTutorialIfNeeded();
+    if (placed && isGuidedFirstLevel())
+        showTutorialBombExplode(menu_->getExplodeButtonItem());
+    else if (guidedOnMap)
+        showTutorialPlacingBombOnBeamNamed(kFirstLevelBeam);
+}
+
+void GameWorld::starPressed(int) {
+    if (getShowingTutorial() && getShowingTutorial()->getTutorialKey() == ShowHint) removeTutorialIfNeeded();
+}

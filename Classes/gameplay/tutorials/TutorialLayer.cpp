@@ -1,0 +1,126 @@
+#include "gameplay/tutorials/TutorialLayer.h"
+
+#include <algorithm>
+
+#include "actions/Actions.h"
+#include "scene/Director.h"
+#include "shell/LocalizedString.h"
+#include "shell/Notifications.h"
+#include "shell/PlatformParams.h"
+#include "skeleton/Skeleton.h"
+#include "toolkit/windows/WindowLayer.h"
+
+using namespace engine::actions;
+
+namespace {
+
+constexpr int kTouchPriority = engine::kMenuTouchPriority - 1;
+constexpr int kTextBackTag = 10;
+constexpr float kSmallestFontShare = 0.7f;
+
+}  // namespace
+
+template <class T>
+T* TutorialLayer::read(const Description& description, eTutorialsKeys key, const char* textKey) {
+    const engine::Size parent = description.fillsScreen ? engine::Director::instance().getWinSize() : PlatformParams::CURRENT_INTERFACE_ACTIVE_SIZE();
+    T* overlay = readLayoutOfClass<T>(description.className, description.layoutFile, parent).root;
+    if (overlay) overlay->init(description, key, textKey);
+    return overlay;
+}
+
+PlaceBombTutorialLayer* PlaceBombTutorialLayer::createFromCCB() {
+    return read<PlaceBombTutorialLayer>({"PlaceBombTutorialLayer", "bomb_place_tutorial.ccbi", false, true}, eTutorialsKeys::None, "FIRST_LEVEL_TUTORIAL_BOMB_PLACE_TEXT");
+}
+
+ExplodeBombTutorialLayer* ExplodeBombTutorialLayer::createFromCCB() {
+    return read<ExplodeBombTutorialLayer>({"ExplodeBombTutorialLayer", "bomb_explode_tutorial.ccbi", false, false}, eTutorialsKeys::None, "FIRST_LEVEL_TUTORIAL_BOMB_EXPLODE_TEXT");
+}
+
+NewBombTutorialLayer* NewBombTutorialLayer::createFromCCB(eTutorialsKeys key) {
+    return read<NewBombTutorialLayer>({"NewBombTutorialLayer", "new_bomb_tutorial.ccbi", false, true}, key, lessonOf(key).textKey);
+}
+
+ShowHintTutorialLayer* ShowHintTutorialLayer::createFromCCB() {
+    return read<ShowHintTutorialLayer>({"ShowHintTutorialLayer", "show_hint_tutorial.ccbi", true, true}, eTutorialsKeys::ShowHint, "HINT_TUTORIAL_TEXT");
+}
+
+TutorialLayer::TutorialLayer()
+    : hintBegins_(notifications::kHintShowingBegin, this, [this](const engine::Dictionary&) { setVisible(false); }),
+      hintEnds_(notifications::kHintShowingEnd, this, [this](const engine::Dictionary&) { setVisible(true); }) {
+    setTouchMode(engine::TouchMode::OneByOne);
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
+}
+
+bool TutorialLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
+    return member.bind("personageNode", personageNode_) || member.bind("textBoxNode", textBoxNode_) || member.bind("textBox", textBoxLabel_) ||
+           member.bind("fingerNode", fingerNode_) || member.bind("fingerUp", fingerUp_) || member.bind("fingerDown", fingerDown_) || member.bind("fingerClick", fingerClick_);
+}
+
+void TutorialLayer::init(const Description& description, eTutorialsKeys key, const char* textKey) {
+    className_ = description.className;
+    key_ = key;
+    if (engine::Skeleton* guide = addMenuFigure(personageNode_, "tutorial_woman", engine::kCenterAnchor)) {
+        guide->setFlipX(description.guideFacesRight);
+        guide->setAnimation("idle", true);
+    }
+    adoptToCurrentResolution();
+    if (textKey) setTutorialText(LocalizedString(textKey));
+    for (Node* sprite : fingerNode_->getChildren()) sprite->setVisible(false);
+    logLayoutLoaded(description.className);
+}
+
+void TutorialLayer::adoptToCurrentResolution() {
+    const float fit = getContentSize().height / PlatformParams::kDesignSize.height;
+    textBoxLabel_->setFontSize(textBoxLabel_->getFontSize() * std::max(fit, kSmallestFontShare));
+    scaleToFit(fingerUp_, fingerNode_->getContentSize());
+    fingerDown_->setScale(fingerUp_->getScale());
+    fingerClick_->setScale(fingerUp_->getScale());
+    ignoreAnchorPointForPosition(false);
+    setPosition(engine::Director::instance().getWinSize().center());
+}
+
+void TutorialLayer::setTutorialText(std::string_view text) {
+    textBoxLabel_->setColor(kTextColor);
+    textBoxLabel_->setAlignment(engine::TextAlignment::Left);
+    textBoxLabel_->setString(text);
+
+    const float fontSize = textBoxLabel_->getFontSize();
+    const engine::Size box{textBoxLabel_->getContentSize().width + 4 * fontSize, textBoxLabel_->getContentSize().height + 2 * fontSize};
+    textBoxNode_->setContentSize(box);
+    textBoxLabel_->setPosition({1.5f * fontSize, box.height / 2});
+    if (auto* back = textBoxNode_->getChildByTag<engine::NineSliceSprite>(kTextBackTag)) {
+        setSizeWithPlatformCorners(back, box);
+        back->setPosition(box.at(back->getAnchorPoint().x, back->getAnchorPoint().y));
+    }
+}
+
+void TutorialLayer::startAnimations(Node* touchZone) {
+    touchZone_ = touchZone;
+    fingerUp_->setVisible(true);
+    fingerUp_->runAction(fadeIn(0.5f));
+
+    const auto press = [this, ringScale = fingerClick_->getScale()] {
+        fingerNode_->setPosition(convertToNodeSpace(touchZone_->convertToWorldSpace(touchZone_->getContentSize().center())));
+        showFingerDown();
+        fingerClick_->setVisible(true);
+        fingerClick_->setScale(0);
+        fingerClick_->runAction(scaleTo(0.2f, ringScale));
+    };
+    const auto lift = [this] {
+        fingerClick_->setVisible(false);
+        fingerDown_->runAction(fadeOut(0.5f));
+    };
+    fingerNode_->runAction(repeatForever(sequence({call(press), delay(0.7f), call(lift), delay(2.5f)})));
+
+    textBoxNode_->setScale(0);
+    textBoxNode_->runAction(scaleTo(0.3f, 1));
+}
+
+void TutorialLayer::showFingerDown() {
+    fingerUp_->setVisible(false);
+    fingerDown_->setVisible(true);
+    fingerDown_->setOpacity(255);
+}
+
+bool TutorialLayer::onTouchBegan(const engine::Touch& touch) { return !letsTouchesThrough_ && !touchZone_->containsWorldPoint(touch.location); }

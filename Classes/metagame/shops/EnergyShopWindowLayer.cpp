@@ -1,0 +1,77 @@
+#include "metagame/shops/EnergyShopWindowLayer.h"
+
+#include "core/Text.h"
+#include "shell/LocalizedString.h"
+#include "shell/TimeComponents.h"
+#include "shell/services/StatisticsManager.h"
+
+namespace {
+
+enum Offer { kWait, kForRubies, kUnlimited };
+
+constexpr int kPackEnergy = 20;
+constexpr int kPackPrice = 600;
+constexpr float kTimerSeconds = 0.5f;
+
+std::string energyText(int amount) {
+    const char* several = amount >= 2 && amount <= 4 ? "ENERGY_LACK_WINDOW_VALUE_TWO_TILL_FOUR_NAME" : "ENERGY_LACK_WINDOW_VALUE_MORE_THEN_FIVE_NAME";
+    return engine::format("+%d %s", amount, LocalizedString(amount == 1 ? "ENERGY_LACK_WINDOW_VALUE_ONE_NAME" : several).c_str());
+}
+
+}  // namespace
+
+EnergyShopWindowLayer* EnergyShopWindowLayer::createFromCCB() {
+    auto* shop = readWindow<EnergyShopWindowLayer>("EnergyShopWindowLayer", "window_energy_shop.ccbi");
+    if (!shop) return nullptr;
+    shop->updateTimer();
+    shop->schedule("timer", [shop](float) { shop->updateTimer(); }, kTimerSeconds);
+    shop->listenToStore();
+    return shop;
+}
+
+bool EnergyShopWindowLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
+    return member.bind("energyValuesNode", energyValues_) || member.bind("priceValuesNode", priceValues_) || member.bind("lastedTimeLabel", lastedTimeLabel_) ||
+           member.bind("unlimitlabel", unlimitLabel_) || RubyShopWindow::onAssignLayoutMember(member);
+}
+
+void EnergyShopWindowLayer::fillWithLocalizedString() {
+    RubyShopWindow::fillWithLocalizedString();
+    setTitle("ENERGY_LACK_WINDOW_TITLE");
+    setText(labelOf(energyValues_, kWait), energyText(1));
+    setText(labelOf(energyValues_, kForRubies), energyText(kPackEnergy));
+    setLocalizedText(unlimitLabel_, "ENERGY_SHOP_UNLIMIT_TEXT");
+    setLocalizedText(labelOf(priceValues_, kWait), "ENERGY_SHOP_SERVICE_LOT");
+    setNumber(labelOf(priceValues_, kForRubies), kPackPrice);
+    setText(labelOf(priceValues_, kUnlimited), store()->getPriceOfProduct(iap::eProductTypes::UnlimitedEnergy));
+}
+
+void EnergyShopWindowLayer::updateTimer() {
+    unsigned seconds = 0;
+    player()->updateEnergyRecovering(&seconds);
+    TimeComponents time;
+    time.setTimeInSeconds(seconds);
+    colonShown_ = !colonShown_;
+    setText(lastedTimeLabel_, time.toString(colonShown_));
+}
+
+void EnergyShopWindowLayer::buyLotNumbered(int offer) {
+    if (offer == kUnlimited) {
+        store()->buyProduct(iap::eProductTypes::UnlimitedEnergy);
+        StatisticsManager::energyInfinityClick();
+    } else if (offer == kForRubies && payRubies(offer, kPackPrice)) {
+        player()->increaseEnergyForValue(kPackEnergy);
+        StatisticsManager::postPurchase("Energy_Shop_Lot1", "Buy_forRubies");
+        okAction();
+    }
+}
+
+void EnergyShopWindowLayer::productPurchased(iap::eProductTypes product) {
+    if (product == iap::eProductTypes::UnlimitedEnergy) {
+        grantUnlimitedEnergy();
+        okAction();
+        StatisticsManager::energyInfinityBuy();
+    } else if (creditRubyPack(product)) {
+        okAction();
+    }
+    StatisticsManager::postPurchase(iap::messageKeyOf(product), "EnergyShop");
+}

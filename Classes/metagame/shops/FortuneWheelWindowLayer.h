@@ -1,0 +1,45 @@
+#pragma once
+
+#include "audio/Audio.h"
+#include "metagame/shops/StoreWindow.h"
+#include "ui/ControlButton.h"
+
+struct FortuneLot;
+
+/// The wheel of fortune. The prize is drawn first, and the wheel then slows down to stop on it.
+class FortuneWheelWindowLayer : public StoreWindow {
+public:
+    ~FortuneWheelWindowLayer() override;
+
+    static FortuneWheelWindowLayer* createFromCCB();
+
+    /// Not while the wheel turns: the spin would be spent for nothing.
+    void closeWindow() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+
+private:
+    bool onAssignLayoutMember(const engine::LayoutMember& member) override;
+    engine::Selector onResolveLayoutControlSelector(std::string_view name) override;
+    void onNodeLoaded() override;
+    void fillWithLocalizedString() override;
+    void updateState();
+
+    void rotateAction();
+    void rotateWheel();
+    void setTurning(bool turning);
+    void rotationStopped(const FortuneLot& prize);
+    void showGiftLot(const FortuneLot& prize);
+
+    void inAppProductsDownloaded() override;
+    void productPurchased(iap::eProductTypes product) override;
+
+    engine::Retained<engine::Sprite> wheel_;
+    engine::Retained<engine::Sprite> arrow_;
+    engine::Retained<engine::ControlButton> spinButton_;
+    engine::Retained<engine::BitmapLabel> spinLabel_;
+    engine::Retained<engine::Node> prizeNode_;
+    engine::Retained<engine::Sprite> prizeGlow_;
+    engine::Retained<engine::BitmapLabel> prizeName_;
+    engine::audio::EffectId turningSound_ = engine::audio::kNoEffect;
+    bool turning_ = false;
+};

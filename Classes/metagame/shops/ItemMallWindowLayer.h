@@ -1,0 +1,25 @@
+#pragma once
+
+#include "metagame/shops/MallParts.h"
+#include "metagame/shops/RubyShopWindow.h"
+
+/// Sells single bonuses for rubies, and rubies for money.
+class ItemMallWindowLayer : public RubyShopWindow {
+public:
+    static ItemMallWindowLayer* createFromCCB(bool withRedirect);
+    void setRedirectSelector(WindowSelector selector) { parts_.redirect = std::move(selector); }
+
+private:
+    bool onAssignLayoutMember(const engine::LayoutMember& member) override { return parts_.bind(member) || RubyShopWindow::onAssignLayoutMember(member); }
+    engine::Selector onResolveLayoutControlSelector(std::string_view name) override;
+    void fillWithLocalizedString() override;
+    void initPricesFromStore();
+
+    void buyLotNumbered(int offer) override;
+    void productPurchased(iap::eProductTypes product) override;
+    void inAppProductsDownloaded() override { initPricesFromStore(); }
+    void connectionFailedOkAction() override { initPricesFromStore(); }
+    void productPurchasedCanceledOkAction() override { forgetOffer(); }
+
+    MallParts parts_;
+};
