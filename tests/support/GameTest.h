@@ -6,6 +6,7 @@
 #include "playtest/Driver.h"
 #include "playtest/SceneSearch.h"
 #include "scene/Director.h"
+#include "shell/GameApplication.h"
 #include "shell/PlatformParams.h"
 #include "shell/ResourcesManager.h"
 #include "support/LogRecorder.h"
@@ -14,7 +15,7 @@
 /// in `log.errors`.
 class GameTest : public testing::Test {
 protected:
-    explicit GameTest(const playtest::Options& options = {}) : game(options) { PlatformParams::sharedInstance(); }
+    explicit GameTest(const playtest::Options& options = {}) : game(options) { PlatformParams::sharedInstance(); GameApplication::prepareLayouts(); }
 
     void TearDown() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
 

@@ -7,6 +7,12 @@
 
 #include "core/Random.h"
 #include "desktop/services/StandInServices.h"
+#include "gameplay/GameDirector.h"
+#include "gameplay/tutorials/TutorialTables.h"
+#include "metagame/map/MapScene.h"
+#include "metagame/progress/Chapters.h"
+#include "playtest/GameState.h"
+#include "shell/GameApplication.h"
 #include "platform/Host.h"
 #include "playtest/SceneSearch.h"
 #include "render/Renderer.h"
@@ -44,6 +50,34 @@ Driver::Driver(const Options& options)
     engine::seedRandom(options.seed);
     Director::instance().attachSurface(
         {static_cast<float>(options.host.width), static_cast<float>(options.host.height)});
+}
+
+void Driver::launch() {
+    if (!Director::instance().launch(std::make_unique<GameApplication>())) throw Failure("the game can't start");
+}
+
+void Driver::startLevel(int chapter, int level) {
+    if (chapter < 0 || chapter >= kChapterCount) throw Failure("there is no such chapter");
+    MapScene* map = findVisible<MapScene>();
+    if (!map) {
+        // Not the menu's own road to the map, which would start a new player's first level.
+        map = MapScene::createForCurrentChapter();
+        if (!map) throw Failure("the map can't be shown");
+        Director::instance().replaceScene(engine::make<engine::Scene>(map));
+    }
+    map->pushChapter(chapter);
+    GameDirector::sharedDirector()->startLevelNumberedForEnergy(chapter, level, 0);
+    waitForLevel();
+}
+
+void Driver::startTutorial(int number) {
+    if (number < 1 || number > std::ssize(TutorialTables::kLessons)) throw Failure("there is no such tutorial");
+    GameDirector::sharedDirector()->startTutorialLevel(TutorialTables::kLessons[number - 1].key);
+    waitForLevel();
+}
+
+void Driver::waitForLevel() {
+    if (!waitUntil([] { return stateValue("scene") == "level"; }, 2)) throw Failure("the level did not start");
 }
 
 void Driver::stepFrames(int count) {

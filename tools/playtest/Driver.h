@@ -37,6 +37,13 @@ public:
     /// Sets the stage, but launches nothing.
     explicit Driver(const Options& options = {});
 
+    /// Starts the game as a host would, at its loading screen.
+    void launch();
+    // From the menu or the map, through the director and for free. Each returns once the level is on stage.
+    void startLevel(int chapter, int level);
+    /// Counted from 1.
+    void startTutorial(int number);
+
     void stepFrames(int count);
     void wait(float seconds);
     /// Whether `done` came true within so many seconds.
@@ -55,6 +62,8 @@ public:
     desktop::StandInStore& store() { return *store_; }
 
 private:
+    void waitForLevel();
+
     TemporaryFolder defaultData_;
     std::optional<desktop::GlWindow> window_;
     std::shared_ptr<desktop::StandInStore> store_;

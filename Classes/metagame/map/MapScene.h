@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+#include "metagame/map/MapActionsDelegate.h"
+#include "metagame/map/PlayerParametersLayer.h"
+#include "toolkit/windows/WindowsManagerLayer.h"
+#include "ui/MenuItem.h"
+
+class MapScrollLayer;
+
+/// The screen between the main menu and the levels: one chapter's page, the player's panel and the ways to the shops.
+class MapScene : public WindowsManagerLayer, public engine::LayoutOwner, public PlayerParametersLayerDelegate, public MapActionsDelegate {
+public:
+    MapScene();
+
+    /// Scrolled to where the player left it. Null when its layout can't be read.
+    static MapScene* createForCurrentChapter();
+    static void updateCurrentlyPlayedContractWhenMapWillAppear();
+    /// A new player goes straight into the first level, for free.
+    static bool startFirstChapterLevelIfNeeded();
+
+    void pushChapter(int chapter);
+    /// Null when the page could not be read.
+    MapScrollLayer* getMapScrollLayer() const;
+
+    using WindowsManagerLayer::showWindow;
+    void showWindow(WindowLayer* window, bool animated) override;
+    void windowClosed(WindowLayer* sender) override;
+    void setTouchEnabled(bool enabled) override;
+    bool keyBackClicked() override;
+    void onEnterTransitionDidFinish() override;
+
+private:
+    bool onAssignLayoutMember(const engine::LayoutMember& member) override;
+    engine::Selector onResolveLayoutMenuSelector(std::string_view name) override;
+    void onNodeLoaded() override;
+
+    void startLevel(int chapter, int level) override;
+    void startCurrentProgressContractAfterDelay(float seconds) override;
+    void showEnergyShopWindow() override;
+    void showDiamondsShopWindow() override { showDiamondsShop(true); }
+
+    void loadPlayerParametersPanel();
+    void pressedBackButton();
+    void chapterButton();
+    void changeChapterOkAction(int chapter);
+    void bundleSalesPackageButton();
+    void lotteryOkAction();
+    void showQuickPaymentMall(bool animated);
+    void showDiamondsShop(bool animated);
+    void showShop(WindowLayer* shop, bool animated);
+    void updateProgress();
+    void updateLotteryButton();
+
+    struct Button {
+        engine::Retained<engine::MenuItem> item;
+        engine::Retained<engine::BitmapLabel> title;
+    };
+    std::array<Button, 5> buttons_;
+    engine::Retained<engine::MenuItem> removeAdItem_;
+    PlayerParametersLayer* panel_ = nullptr;  // a child
+};

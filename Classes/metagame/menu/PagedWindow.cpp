@@ -1,0 +1,101 @@
+#include "metagame/menu/PagedWindow.h"
+
+#include "gameplay/GameDirector.h"
+#include "scene/Director.h"
+#include "toolkit/menus/MenuBatch.h"
+
+using engine::make;
+
+namespace {
+
+constexpr int kInactiveDotTag = 100;
+
+}  // namespace
+
+bool PagedWindow::onAssignLayoutMember(const engine::LayoutMember& member) {
+    return member.bind("scrollView", scrollView_) || member.bind("pageLeft", pageLeft_) || member.bind("pageRight", pageRight_) ||
+           member.bind("pageControlNode", pageControlNode_) || WindowLayer::onAssignLayoutMember(member);
+}
+
+engine::Selector PagedWindow::onResolveLayoutMenuSelector(std::string_view name) {
+    if (name == "pageLeft") return [this](Node*) { turnPage(-1); };
+    if (name == "pageRight") return [this](Node*) { turnPage(1); };
+    return WindowLayer::onResolveLayoutMenuSelector(name);
+}
+
+void PagedWindow::onNodeLoaded() {
+    WindowLayer::onNodeLoaded();
+    initPages();
+    initPageControl();
+    // The arrows are small for a finger.
+    const engine::Size reach = pageLeft_->getContentSize() * 2;
+    pageLeft_->setContentSize(reach);
+    pageRight_->setContentSize(reach);
+    selectPage(0, false);
+}
+
+float PagedWindow::pageWidth() const { return 1.5f * scrollView_->getContentSize().width; }
+
+void PagedWindow::initPages() {
+    auto* container = make<Node>();
+    container->setContentSize({static_cast<float>(pageCount_) * pageWidth(), scrollView_->getContentSize().height});
+    scrollView_->setContainer(container);
+    scrollView_->setDelegate(this);
+    for (int page = 0; page < pageCount_; ++page) rebuildPage(page);
+}
+
+void PagedWindow::rebuildPage(int page) {
+    Node* container = scrollView_->getContainer();
+    if (!container) return;
+    container->removeChildByTag(page);
+    Node* node = addAt(container, make<Node>(), {static_cast<float>(page) * pageWidth(), 0}, {0, 0});
+    node->setTag(page);
+    node->setContentSize(scrollView_->getContentSize());
+    fillPage(page, node);
+}
+
+MenuBatch* PagedWindow::addMenuOver(Node* node) {
+    auto* menu = addAt(node, make<MenuBatch>(), {}, {0, 0});
+    menu->setContentSize(node->getContentSize());
+    return menu;
+}
+
+void PagedWindow::initPageControl() {
+    const float height = pageControlNode_->getContentSize().height;
+    pageControlNode_->setContentSize({2 * height * static_cast<float>(pageCount_), height});
+    for (int page = 0; page < pageCount_; ++page) {
+        for (const bool active : {true, false}) {
+            Node* dot = addSprite(pageControlNode_, active ? "page_point_active.png" : "page_point_inactive.png", {2 * height * static_cast<float>(page), 0}, {0, 0});
+            dot->setTag(active ? page : kInactiveDotTag + page);
+            scaleToHeight(dot, height);
+        }
+    }
+}
+
+void PagedWindow::turnPage(int step) {
+    if (const int page = currentPage_ + step; page >= 0 && page < pageCount_) selectPage(page, true);
+}
+
+void PagedWindow::selectPage(int page, bool animated) {
+    currentPage_ = page;
+    scrolling_ = animated;
+    scrollView_->setContentOffset({-pageWidth() * static_cast<float>(page), 0}, animated ? 0.3f : 0);
+    pageLeft_->setVisible(page > 0);
+    pageRight_->setVisible(page < pageCount_ - 1);
+    for (int dot = 0; dot < pageCount_; ++dot) {
+        pageControlNode_->getChildByTag(dot)->setVisible(dot == page);
+        pageControlNode_->getChildByTag(kInactiveDotTag + dot)->setVisible(dot != page);
+    }
+}
+
+void PagedWindow::afterLoadingViewIsSeen(std::function<void()> work) {
+    loading_ = true;
+    GameDirector::sharedDirector()->showLoadingView();
+    // A touch comes before its frame's step, so the step after that is the first to follow a drawing.
+    scheduleOnce("load", [this, work] { loading_ = false; work(); }, 2 * engine::kFrameSeconds);
+}
+
+void PagedWindow::closeWindow() {
+    // Or the loading view would stay for good.
+    if (!loading_) WindowLayer::closeWindow();
+}

@@ -1,0 +1,95 @@
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "core/Random.h"
+#include "desktop/GlWindow.h"
+#include "desktop/HostOptions.h"
+#include "desktop/Input.h"
+#include "desktop/services/StandInServices.h"
+#include "platform/FramePacer.h"
+#include "platform/Host.h"
+#include "scene/Director.h"
+#include "shell/GameApplication.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: tumblestack [--size WxH] [--lang en|ru] [--data DIR]
+
+  --size WxH     the window's size (1280x720)
+  --lang en|ru   the language (the system's)
+  --data DIR     where progress is saved (the user's data folder)
+
+The mouse places bombs and drags the view, the wheel zooms, and Escape goes back.
+)";
+
+std::string systemLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    const std::string language = locales && locales->language ? locales->language : "en";
+    SDL_free(locales);
+    return language;
+}
+
+std::string userDataFolder() {
+    char* path = SDL_GetPrefPath(nullptr, "Tumblestack");
+    const std::string folder = path ? path : "";
+    SDL_free(path);
+    return folder;
+}
+
+bool fillInHost(const desktop::HostOptions& options) {
+    engine::Host& host = engine::host();
+    host.assetsDirectory = desktop::assetsDirectory();
+    host.language = options.language.empty() ? systemLanguage() : options.language;
+    host.writableDirectory = options.dataDirectory.empty() ? userDataFolder() : options.dataDirectory;
+    engine::seedRandom(std::random_device{}());
+
+    std::error_code error;
+    std::filesystem::create_directories(host.writableDirectory, error);
+    if (error) std::fprintf(stderr, "Progress can't be saved in \"%s\": %s.\n", host.writableDirectory.c_str(), error.message().c_str());
+    return !error;
+}
+
+void run(desktop::GlWindow& window, desktop::StandInStore& store) {
+    engine::Director& director = engine::Director::instance();
+    engine::FramePacer pacer;
+    while (!director.hasEnded()) {
+        for (SDL_Event event; SDL_PollEvent(&event);) desktop::deliver(event);
+        for (int frames = pacer.framesDue(); frames > 0; --frames) {
+            store.update();
+            director.step();
+        }
+        director.draw();
+        window.present();
+        std::this_thread::sleep_until(pacer.nextFrameTime());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    desktop::HostOptions options;
+    for (int i = 1; i < argc; i += 2) {
+        const bool help = std::string_view(argv[i]) == "--help";
+        if (!help && i + 1 < argc && options.set(argv[i], argv[i + 1])) continue;
+        std::fputs(kUsage, help ? stdout : stderr);
+        return help ? 0 : 2;
+    }
+
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // or a finger would come twice
+    // SDL turns SIGINT and SIGTERM into the same event as the window's close button.
+    std::optional<desktop::GlWindow> window = desktop::GlWindow::open(options.width, options.height);
+    if (!window) {
+        std::fprintf(stderr, "Tumblestack can't open its window: %s.\n", SDL_GetError());
+        return 1;
+    }
+    if (!fillInHost(options)) return 1;
+
+    const auto store = desktop::installStandInServices();
+    engine::Director::instance().attachSurface({static_cast<float>(options.width), static_cast<float>(options.height)});
+    if (!engine::Director::instance().launch(std::make_unique<GameApplication>())) return 1;
+    run(*window, *store);
+}
