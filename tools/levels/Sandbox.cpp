@@ -1,39 +1,25 @@
 #include "levels/Sandbox.h"
 
+#include "gameplay/scene/GameWorld.h"
 #include "gameplay/tutorials/TutorialTables.h"
 #include "gameplay/world/GameWorldLayer.h"
 #include "gameplay/world/MainHeroInGame.h"
 #include "gameplay/world/ParallaxBackground.h"
+#include "levels/Resources.h"
 #include "metagame/progress/GameProgress.h"
 #include "scene/Director.h"
 #include "shell/PlatformParams.h"
-#include "shell/ResourcesManager.h"
 
 namespace levels {
 
-namespace {
-
-void loadResources(LevelId id) {
-    PlatformParams::sharedInstance();
-    if (id.isTutorial())
-        GameProgress::sharedProgress()->setCurrentPlayingTutorialKey(TutorialTables::kLessons[id.number - 1].key);
-    const Chapter& chapter = kChapters[id.isTutorial() ? 0 : id.chapter];
-    ResourcesManager* resources = ResourcesManager::sharedManager();
-    resources->loadPhysicsModels();
-    resources->loadResourcesForLocationIfNeeded(chapter.location, chapter.dayTime);
-    resources->loadGameWorldResourcesCommon();
-    resources->loadEffectsResources();
-}
-
-}  // namespace
-
 Sandbox::Sandbox(playtest::Driver& driver, const Level& level) : Table(driver, level) {
-    loadResources(level.id);
+    loadResourcesFor(level.id);
+    if (level.id.isTutorial())
+        GameProgress::sharedProgress()->setCurrentPlayingTutorialKey(TutorialTables::kLessons[level.id.number - 1].key);
     const playtest::TemporaryFolder folder;
     const LevelFileParser* file =
         LevelFileParser::createWithFilePath(folder.write("level.plist", levelDocument(level)));
-    PlatformParams::sharedInstance()->setPTM_current(720 / (file->getLevelSize().y * 1.15f));
-    const engine::Size size{2160, 720};
+    const engine::Size size = GameWorld::gameWorldSizeFromLevelSizeWithPTMCorrecting(file->getLevelSize());
     auto* rules = LevelController::createWithLevelParameters(*file->getLevelParameters(), nullptr, this);
     auto* world = engine::make<GameWorldLayer>(size, rules);
     world->setAnchorPoint({0.5f, 0});
@@ -43,6 +29,7 @@ Sandbox::Sandbox(playtest::Driver& driver, const Level& level) : Table(driver, l
     engine::Director& director = engine::Director::instance();
     director.replaceScene(engine::make<engine::Scene>(
         engine::make<ParallaxBackground>(world, world->getAnchorPoint(), director.getWinSize().at(0.5f, 0))));
+    driver.stepFrames(1);
     sitDown(world, rules);
 }
 

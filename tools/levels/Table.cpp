@@ -88,6 +88,8 @@ Outcome Table::playHere(const std::vector<Round>& rounds) {
     if (rounds.empty()) awaitVerdict();
 
     outcome.height = height();
+    outcome.errors = engine::loggedErrorCount();
+    if (rules_->getLevelFinishedFlag()) outcome.stars = rules_->createLevelReport().getStarsCount();
     outcome.conditionHolds = rules_->isAdditionalConditionCompleted();
     outcome.goalsMet = outcome.conditionHolds && rules_->bonusBoxes.allDestroyed();
     for (const Body* body : world_->getOtherBodiesArray())

@@ -22,6 +22,10 @@ struct Outcome {
     /// Every bomb went where it was put.
     bool placedAll = false;
     bool crashed = false;
+    /// What the rules gave, if they ended the level.
+    int stars = 0;
+    /// Error lines in the log.
+    int errors = 0;
     /// By part; only boxes, people and barrels.
     std::bitset<512> destroyed;
 
@@ -54,7 +58,7 @@ protected:
     /// Runs until the rules have had their say.
     virtual void awaitVerdict() = 0;
 
-    /// Starts counting the world's ticks.
+    /// Starts counting the world's ticks; it has had its first.
     void sitDown(GameWorldLayer* world, LevelController* rules);
     void runUntilTick(int tick);
     Outcome playHere(const std::vector<Round>& rounds);
