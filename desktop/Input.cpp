@@ -19,9 +19,13 @@ constexpr int kRightPinchFinger = -3;
 constexpr float kZoomPerNotch = 1.12f;
 constexpr int kPinchMoves = 3;
 
-engine::Size screen() { return Director::instance().getWinSize(); }
+engine::Size screen() {
+    return Director::instance().getWinSize();
+}
 
-Vec2 fromWindow(int x, int y) { return {static_cast<float>(x), screen().height - static_cast<float>(y)}; }
+Vec2 fromWindow(int x, int y) {
+    return {static_cast<float>(x), screen().height - static_cast<float>(y)};
+}
 
 /// The fingers lie far out to either side of the pointer, where they can press nothing.
 void pinch(int notches) {
@@ -56,13 +60,16 @@ void deliver(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return director.end();
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) director.touchDown(kMouseFinger, fromWindow(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                director.touchDown(kMouseFinger, fromWindow(event.button.x, event.button.y));
             return;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) director.touchUp(kMouseFinger, fromWindow(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                director.touchUp(kMouseFinger, fromWindow(event.button.x, event.button.y));
             return;
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK) director.touchMove(kMouseFinger, fromWindow(event.motion.x, event.motion.y));
+            if (event.motion.state & SDL_BUTTON_LMASK)
+                director.touchMove(kMouseFinger, fromWindow(event.motion.x, event.motion.y));
             return;
         case SDL_MOUSEWHEEL: return pinch(event.wheel.y);
         case SDL_FINGERDOWN:

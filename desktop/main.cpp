@@ -49,7 +49,9 @@ bool fillInHost(const desktop::HostOptions& options) {
 
     std::error_code error;
     std::filesystem::create_directories(host.writableDirectory, error);
-    if (error) std::fprintf(stderr, "Progress can't be saved in \"%s\": %s.\n", host.writableDirectory.c_str(), error.message().c_str());
+    if (error)
+        std::fprintf(stderr, "Progress can't be saved in \"%s\": %s.\n", host.writableDirectory.c_str(),
+                     error.message().c_str());
     return !error;
 }
 

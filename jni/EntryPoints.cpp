@@ -25,7 +25,9 @@ std::string toString(JNIEnv* env, jstring text) {
 }
 
 /// Java counts from the top of the screen.
-engine::Vec2 toScreen(jfloat x, jfloat y) { return {x, Director::instance().getWinSize().height - y}; }
+engine::Vec2 toScreen(jfloat x, jfloat y) {
+    return {x, Director::instance().getWinSize().height - y};
+}
 
 }  // namespace
 
@@ -37,7 +39,8 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     return JNI_VERSION_1_4;
 }
 
-JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeSetEnvironment(JNIEnv* env, jclass, jstring assets, jstring writable, jstring language) {
+JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeSetEnvironment(JNIEnv* env, jclass, jstring assets,
+                                                                    jstring writable, jstring language) {
     engine::host().assetsDirectory = toString(env, assets);
     engine::host().writableDirectory = toString(env, writable);
     engine::host().language = toString(env, language);
@@ -56,22 +59,40 @@ JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeRender(JNIEnv*, jclass) {
     Director::instance().draw();
 }
 
-JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeTouchDown(JNIEnv*, jclass, jint id, jfloat x, jfloat y) { Director::instance().touchDown(id, toScreen(x, y)); }
+JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeTouchDown(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    Director::instance().touchDown(id, toScreen(x, y));
+}
 
-JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeTouchMove(JNIEnv*, jclass, jint id, jfloat x, jfloat y) { Director::instance().touchMove(id, toScreen(x, y)); }
+JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeTouchMove(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    Director::instance().touchMove(id, toScreen(x, y));
+}
 
-JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeTouchUp(JNIEnv*, jclass, jint id, jfloat x, jfloat y) { Director::instance().touchUp(id, toScreen(x, y)); }
+JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeTouchUp(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    Director::instance().touchUp(id, toScreen(x, y));
+}
 
-JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeBack(JNIEnv*, jclass) { Director::instance().pressBackKey(); }
+JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeBack(JNIEnv*, jclass) {
+    Director::instance().pressBackKey();
+}
 
-JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeOnPause(JNIEnv*, jclass) { Director::instance().enterBackground(); }
+JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeOnPause(JNIEnv*, jclass) {
+    Director::instance().enterBackground();
+}
 
-JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeOnResume(JNIEnv*, jclass) { Director::instance().enterForeground(); }
+JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeOnResume(JNIEnv*, jclass) {
+    Director::instance().enterForeground();
+}
 
-JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeForceExit(JNIEnv*, jclass) { Director::instance().end(); }
+JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeForceExit(JNIEnv*, jclass) {
+    Director::instance().end();
+}
 
-JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeSetSoundEnabled(JNIEnv*, jclass, jboolean enabled) { GameProgress::sharedProgress()->applySoundEnabled(enabled); }
+JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeSetSoundEnabled(JNIEnv*, jclass, jboolean enabled) {
+    GameProgress::sharedProgress()->applySoundEnabled(enabled);
+}
 
-JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeSetBackMusicEnabled(JNIEnv*, jclass, jboolean enabled) { SoundManager::sharedManger()->turnBackgroundMusic(enabled); }
+JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeSetBackMusicEnabled(JNIEnv*, jclass, jboolean enabled) {
+    SoundManager::sharedManger()->turnBackgroundMusic(enabled);
+}
 
 }  // extern "C"

@@ -22,7 +22,9 @@ constexpr int kLoadingViewZ = 100;
 constexpr int kLoadingViewTag = 1024;
 constexpr float kFadeSeconds = 0.5f;
 
-GameProgress* progress() { return GameProgress::sharedProgress(); }
+GameProgress* progress() {
+    return GameProgress::sharedProgress();
+}
 
 const LevelFileParser* readLevel(const std::string& path) {
     const LevelFileParser* level = LevelFileParser::createWithFilePath(path);
@@ -60,14 +62,19 @@ void GameDirector::startLevelNumberedForEnergy(int chapter, int level, int energ
     enterLevel(scene, true);
 }
 
-std::string GameDirector::tutorialLevelPath(eTutorialsKeys key) { return engine::format("levels/tutorials/level_%d.plist", TutorialTables::numberOf(key)); }
+std::string GameDirector::tutorialLevelPath(eTutorialsKeys key) {
+    return engine::format("levels/tutorials/level_%d.plist", TutorialTables::numberOf(key));
+}
 
-void GameDirector::startTutorialLevel(eTutorialsKeys key) { startTutorialLevel(key, false); }
+void GameDirector::startTutorialLevel(eTutorialsKeys key) {
+    startTutorialLevel(key, false);
+}
 
 bool GameDirector::startTutorialLevel(eTutorialsKeys key, bool replacesLevels) {
     const LevelFileParser* file = readLevel(tutorialLevelPath(key));
     if (!file) return false;
-    ResourcesManager::sharedManager()->loadResourcesForLocationIfNeeded(TutorialTables::getTutorialSpecialLevelsLocation(), TutorialTables::getTutorialSpecialLevelsDayTime());
+    ResourcesManager::sharedManager()->loadResourcesForLocationIfNeeded(
+        TutorialTables::getTutorialSpecialLevelsLocation(), TutorialTables::getTutorialSpecialLevelsDayTime());
     progress()->setCurrentPlayingTutorialKey(key);
     engine::Scene* scene = GameWorld::sceneWithLevelParser(*file, nullptr);
     if (!scene) return false;
@@ -112,11 +119,14 @@ void GameDirector::backToMap() {
 }
 
 void GameDirector::showLoadingView() {
-    if (engine::Scene* scene = Director::instance().getRunningScene()) scene->addChild(engine::make<LoadingView>(), kLoadingViewZ, kLoadingViewTag);
+    if (engine::Scene* scene = Director::instance().getRunningScene())
+        scene->addChild(engine::make<LoadingView>(), kLoadingViewZ, kLoadingViewTag);
 }
 
 void GameDirector::hideLoadingView() {
     if (engine::Scene* scene = Director::instance().getRunningScene()) scene->removeChildByTag(kLoadingViewTag);
 }
 
-void GameDirector::quitFromGame() { Director::instance().end(); }
+void GameDirector::quitFromGame() {
+    Director::instance().end();
+}

@@ -37,7 +37,9 @@ Screen* runningScreen() {
     return scene && !scene->getChildren().empty() ? dynamic_cast<Screen*>(scene->getChildren().front().get()) : nullptr;
 }
 
-void recoverEnergy() { GameProgress::sharedProgress()->getPlayerParameters()->updateEnergyRecovering(); }
+void recoverEnergy() {
+    GameProgress::sharedProgress()->getPlayerParameters()->updateEnergyRecovering();
+}
 
 void startStatistics() {
     StatisticsManager::shared();
@@ -106,4 +108,6 @@ void GameApplication::willEnterForeground() {
     startStatistics();
 }
 
-void GameApplication::willTerminate() { putEverythingAway(); }
+void GameApplication::willTerminate() {
+    putEverythingAway();
+}

@@ -15,7 +15,10 @@
 /// in `log.errors`.
 class GameTest : public testing::Test {
 protected:
-    explicit GameTest(const playtest::Options& options = {}) : game(options) { PlatformParams::sharedInstance(); GameApplication::prepareLayouts(); }
+    explicit GameTest(const playtest::Options& options = {}) : game(options) {
+        PlatformParams::sharedInstance();
+        GameApplication::prepareLayouts();
+    }
 
     void TearDown() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
 

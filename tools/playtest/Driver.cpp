@@ -11,12 +11,12 @@
 #include "gameplay/tutorials/TutorialTables.h"
 #include "metagame/map/MapScene.h"
 #include "metagame/progress/Chapters.h"
-#include "playtest/GameState.h"
-#include "shell/GameApplication.h"
 #include "platform/Host.h"
+#include "playtest/GameState.h"
 #include "playtest/SceneSearch.h"
 #include "render/Renderer.h"
 #include "scene/Director.h"
+#include "shell/GameApplication.h"
 
 using engine::Director;
 

@@ -39,7 +39,8 @@ std::string classNameOfVisible() {
 Dictionary levelState(const GameWorld& level) {
     const LevelController& rules = *level.getLevelController();
     const GameWorldLayer& world = *level.getGameWorldLayer();
-    const auto standing = std::ranges::count_if(world.getBeamsArray(), [](const Beam* beam) { return !beam->getIsDestroyed(); });
+    const auto standing =
+        std::ranges::count_if(world.getBeamsArray(), [](const Beam* beam) { return !beam->getIsDestroyed(); });
     return {{"number", GameProgress::sharedProgress()->currentPlayingLevelNumber},
             {"height", static_cast<double>(rules.getCurrentHeight())},
             {"target", static_cast<double>(rules.getSuccessHeight())},
@@ -52,7 +53,9 @@ Dictionary levelState(const GameWorld& level) {
 
 }  // namespace
 
-GameWorld* runningLevel() { return findVisible<GameWorld>(); }
+GameWorld* runningLevel() {
+    return findVisible<GameWorld>();
+}
 
 engine::Vec2 worldToScreen(engine::Vec2 point) {
     const GameWorld* level = runningLevel();

@@ -45,7 +45,10 @@ public:
 private:
     unsigned below(std::size_t count) { return static_cast<unsigned>(random_() % count); }
     float fraction() { return static_cast<float>(below(1000)) / 1000; }
-    Vec2 anywhere() { const float x = fraction(); return Director::instance().getWinSize().at(x, fraction()); }
+    Vec2 anywhere() {
+        const float x = fraction();
+        return Director::instance().getWinSize().at(x, fraction());
+    }
 
     Vec2 someButton() {
         std::vector<Vec2> buttons;
@@ -62,7 +65,9 @@ private:
         if (!level || level->getGameWorldLayer()->getBeamsArray().empty()) return someButton();
         const auto& beams = level->getGameWorldLayer()->getBeamsArray();
         const Beam* beam = beams[below(beams.size())];
-        return beam->getIsDestroyed() ? anywhere() : worldToScreen({beam->getBody()->GetPosition().x, beam->getBody()->GetPosition().y});
+        return beam->getIsDestroyed()
+                   ? anywhere()
+                   : worldToScreen({beam->getBody()->GetPosition().x, beam->getBody()->GetPosition().y});
     }
 
     void drag(Vec2 from) { game_.drag(from, someBeam()); }

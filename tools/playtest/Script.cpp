@@ -50,7 +50,8 @@ void expect(const Words& words) {
 
 void setStoreAnswer(Driver& game, const std::string& word) {
     using Answer = desktop::StandInStore::Answer;
-    static const std::map<std::string, Answer> kAnswers{{"purchase", Answer::Purchase}, {"cancel", Answer::Cancel}, {"fail", Answer::Fail}};
+    static const std::map<std::string, Answer> kAnswers{
+        {"purchase", Answer::Purchase}, {"cancel", Answer::Cancel}, {"fail", Answer::Fail}};
     if (!kAnswers.contains(word)) throw Failure("the store can't answer " + word);
     game.store().setAnswer(kAnswers.at(word));
 }
@@ -69,7 +70,8 @@ void runCommand(Driver& game, const std::string& line, std::uint32_t seed) {
     Director& director = Director::instance();
     const std::map<std::string, std::function<void()>> commands{
         {"wait", [&] { game.wait(words.number(1)); }},
-        {"until", [&] {
+        {"until",
+         [&] {
              game.waitUntil([&] { return stateValue(words[1]) == words[2]; }, words.size() > 3 ? words.number(3) : 30);
              expect(words);
          }},
@@ -86,7 +88,11 @@ void runCommand(Driver& game, const std::string& line, std::uint32_t seed) {
         {"quit", [&] { director.end(); }},
         {"clock", [&] { game.moveClock(words.number<std::int64_t>(1)); }},
         {"store", [&] { setStoreAnswer(game, words[1]); }},
-        {"level", [&] { words[1] == "tutorial" ? game.startTutorial(words.number<int>(2)) : game.startLevel(words.number<int>(1), words.number<int>(2)); }},
+        {"level",
+         [&] {
+             words[1] == "tutorial" ? game.startTutorial(words.number<int>(2))
+                                    : game.startLevel(words.number<int>(1), words.number<int>(2));
+         }},
         {"monkey", [&] { runMonkey(game, words.number<int>(1), seed); }},
         {"shot", [&] { game.saveScreenshot(words[1]); }},
         {"state", printState},

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "Usage: playtest [--size WxH] [--lang en|ru] [--data DIR] [--overlay DIR] [--seed N] [--no-draw] SCRIPT\n";
+constexpr const char* kUsage =
+    "Usage: playtest [--size WxH] [--lang en|ru] [--data DIR] [--overlay DIR] [--seed N] [--no-draw] SCRIPT\n";
 
 /// The last argument is the script.
 bool parseOptions(int argc, char** argv, playtest::Options& options) {

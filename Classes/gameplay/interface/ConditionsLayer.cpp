@@ -31,12 +31,16 @@ eHints_types convertAdditionalConditionTypeToHintType(eAdditionalConditionTypes 
 }  // namespace
 
 ConditionsLayer* ConditionsLayer::createFromCCB(LevelController* rules) {
-    auto* panel = engine::readLayout<ConditionsLayer>("game_interface_add_condition.ccbi", engine::Director::instance().getWinSize()).root;
+    auto* panel = engine::readLayout<ConditionsLayer>("game_interface_add_condition.ccbi",
+                                                      engine::Director::instance().getWinSize())
+                      .root;
     if (!panel) return nullptr;
     panel->rules_ = rules;
     if (!panel->initStars()) return nullptr;
-    panel->scheduleOnce("autoHint", [panel] { panel->analyzeForAutoHintShowing(); }, 0);
-    panel->schedule("poll", [panel](float) { panel->updateState(); }, kPollSeconds);
+    panel->scheduleOnce(
+        "autoHint", [panel] { panel->analyzeForAutoHintShowing(); }, 0);
+    panel->schedule(
+        "poll", [panel](float) { panel->updateState(); }, kPollSeconds);
     return panel;
 }
 
@@ -65,11 +69,13 @@ bool ConditionsLayer::initStars() {
 std::string ConditionsLayer::pictureOf(Star star, bool achieved) const {
     if (star == kHeight) return StarPictures::getRullerFrameName(achieved);
     if (star == kBonus) return StarPictures::getBonuseFrameName(achieved);
-    return StarPictures::getAdditionalConditionFrameName(rules_->getLevelParameters().additionalCondition, rules_->getHumanType(), achieved);
+    return StarPictures::getAdditionalConditionFrameName(rules_->getLevelParameters().additionalCondition,
+                                                         rules_->getHumanType(), achieved);
 }
 
 eHints_types ConditionsLayer::hintOf(Star star) const {
-    if (star == kCondition) return convertAdditionalConditionTypeToHintType(rules_->getLevelParameters().additionalCondition);
+    if (star == kCondition)
+        return convertAdditionalConditionTypeToHintType(rules_->getLevelParameters().additionalCondition);
     return star == kHeight ? eHints_types::Ruler : eHints_types::Bonus;
 }
 
@@ -94,7 +100,8 @@ void ConditionsLayer::analyzeForAutoHintShowing() {
     if (progress->isPlaying(0, 2)) return;  // that level teaches touching a star
     for (const Star star : kStars) {
         const eHints_types hint = hintOf(star);
-        if (hint != eHints_types::None && !progress->getPlayerParameters()->getHintShowedFlag(hint)) return explain(star);
+        if (hint != eHints_types::None && !progress->getPlayerParameters()->getHintShowedFlag(hint))
+            return explain(star);
     }
 }
 

@@ -30,7 +30,9 @@ private:
     enum Star { kHeight, kCondition, kBonus };
     static constexpr Star kStars[] = {kHeight, kCondition, kBonus};
 
-    bool onAssignLayoutMember(const engine::LayoutMember& member) override { return member.bind("starsBatchNode", stars_); }
+    bool onAssignLayoutMember(const engine::LayoutMember& member) override {
+        return member.bind("starsBatchNode", stars_);
+    }
     void onNodeLoaded() override;
     engine::Node* nodeForTouch(const engine::Touch& touch) override;
     void activateNode(engine::Node* node) override;

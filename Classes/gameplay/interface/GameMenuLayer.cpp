@@ -46,11 +46,14 @@ constexpr float kMarkerSeconds = 0.2f;
 constexpr float kFinishButtonSeconds = 2;
 constexpr std::string_view kFinishButtonArrives = "finishButton";
 
-GameProgress* progress() { return GameProgress::sharedProgress(); }
+GameProgress* progress() {
+    return GameProgress::sharedProgress();
+}
 
 template <class Kind, size_t Count>
 std::string frameNameOf(const Button<Kind> (&buttons)[Count], Kind kind, bool active = true) {
-    return engine::format("%s%s.png", std::ranges::find(buttons, kind, &Button<Kind>::kind)->picture, active ? "" : "_inactive");
+    return engine::format("%s%s.png", std::ranges::find(buttons, kind, &Button<Kind>::kind)->picture,
+                          active ? "" : "_inactive");
 }
 
 /// A button with a badge for its count, `badgeShare` of its height.
@@ -74,7 +77,9 @@ void showCount(MenuBatchItem* item, int count, bool forSale) {
     setText(item->getChildByTag<engine::Label>(kCountTag), count == 0 && forSale ? "+" : std::to_string(count));
 }
 
-engine::Vec2 centerOnScreen(const Node* node) { return node->convertToWorldSpace(node->getContentSize().center()); }
+engine::Vec2 centerOnScreen(const Node* node) {
+    return node->convertToWorldSpace(node->getContentSize().center());
+}
 
 void drawAttentionTo(Node* button, Node* back) {
     button->runAction(repeat(NodeAnimations::pulse(button, 1.2f, 0.3f), 3));
@@ -86,7 +91,8 @@ void drawAttentionTo(Node* button, Node* back) {
 }  // namespace
 
 GameMenuLayer* GameMenuLayer::createWithParams(LevelController* rules, GameMenuDelegate* delegate) {
-    const auto [menu, timelines] = engine::readLayout<GameMenuLayer>("game_interface.ccbi", engine::Director::instance().getWinSize());
+    const auto [menu, timelines] =
+        engine::readLayout<GameMenuLayer>("game_interface.ccbi", engine::Director::instance().getWinSize());
     if (!menu) return nullptr;
     menu->timelines_ = timelines;
     menu->rules_ = rules;
@@ -96,17 +102,19 @@ GameMenuLayer* GameMenuLayer::createWithParams(LevelController* rules, GameMenuD
     menu->chooseAnyAvaiableBombType();
     menu->setCurrentBombItem(menu->currentKind_, 0);
     if (progress()->isAnyBonusFromInventoryAvaiable()) menu->showBonusInventory();
-    if (const int losses = progress()->getLoseCounter(); losses >= 2 && losses % 2 == 0) menu->animateAvaialableBonuses();
+    if (const int losses = progress()->getLoseCounter(); losses >= 2 && losses % 2 == 0)
+        menu->animateAvaialableBonuses();
     return menu;
 }
 
 bool GameMenuLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
-    return member.bind("selectedBombMenu", selectedBombMenu_) || member.bind("bombsInventoryMenu", bombsInventoryMenu_) ||
-           member.bind("bombsInventoryBack", bombsBack_) || member.bind("currentBombSprite", currentBombSprite_) ||
-           member.bind("bonusInventoryMenu", bonusMenu_) || member.bind("bonusInventoryBack", bonusBack_) ||
-           member.bind("gameControlMenu", controlMenu_) || member.bind("explodeButton", explodeButton_) ||
-           member.bind("pauseButton", pauseButton_) || member.bind("restartButton", restartButton_) ||
-           member.bind("finishLevelButton", finishButton_) || member.bind("finishButtonAnimated", finishButtonAnimated_);
+    return member.bind("selectedBombMenu", selectedBombMenu_) ||
+           member.bind("bombsInventoryMenu", bombsInventoryMenu_) || member.bind("bombsInventoryBack", bombsBack_) ||
+           member.bind("currentBombSprite", currentBombSprite_) || member.bind("bonusInventoryMenu", bonusMenu_) ||
+           member.bind("bonusInventoryBack", bonusBack_) || member.bind("gameControlMenu", controlMenu_) ||
+           member.bind("explodeButton", explodeButton_) || member.bind("pauseButton", pauseButton_) ||
+           member.bind("restartButton", restartButton_) || member.bind("finishLevelButton", finishButton_) ||
+           member.bind("finishButtonAnimated", finishButtonAnimated_);
 }
 
 engine::Selector GameMenuLayer::onResolveLayoutMenuSelector(std::string_view name) {
@@ -118,7 +126,8 @@ engine::Selector GameMenuLayer::onResolveLayoutMenuSelector(std::string_view nam
 }
 
 void GameMenuLayer::onNodeLoaded() {
-    for (MenuBatch* menu : {bonusMenu_.get(), bombsInventoryMenu_.get(), selectedBombMenu_.get()}) menu->setSwallowTouchOnDisabled(true);
+    for (MenuBatch* menu : {bonusMenu_.get(), bombsInventoryMenu_.get(), selectedBombMenu_.get()})
+        menu->setSwallowTouchOnDisabled(true);
     const float side = bonusMenu_->getContentSize().height;
     bonusMenu_->setContentSize({side, side});
     bonusBack_->setVisible(false);
@@ -131,7 +140,8 @@ void GameMenuLayer::onNodeLoaded() {
 
 void GameMenuLayer::onEnter() {
     Layer::onEnter();
-    bombsRanOut_ = {notifications::kChooseAnyAvailableBombType, this, [this](const engine::Dictionary&) { chooseAnyAvaiableBombType(); }};
+    bombsRanOut_ = {notifications::kChooseAnyAvailableBombType, this,
+                    [this](const engine::Dictionary&) { chooseAnyAvaiableBombType(); }};
 }
 
 void GameMenuLayer::onExit() {
@@ -139,7 +149,9 @@ void GameMenuLayer::onExit() {
     Layer::onExit();
 }
 
-bool GameMenuLayer::isTouchOnItsControl() const { return std::ranges::any_of(getChildrenOfType<MenuBatch>(), &MenuBatch::isTrackingTouch); }
+bool GameMenuLayer::isTouchOnItsControl() const {
+    return std::ranges::any_of(getChildrenOfType<MenuBatch>(), &MenuBatch::isTrackingTouch);
+}
 
 void GameMenuLayer::updateState() {
     showBombsInventory();
@@ -149,7 +161,8 @@ void GameMenuLayer::updateState() {
 void GameMenuLayer::restart() {
     progress()->setLoseCounter(progress()->getLoseCounter() + 1);
     delegate_->restart();
-    if (!progress()->isTutorialLevel()) StatisticsManager::levelRestart(progress()->currentPlayingLevelNumber, progress()->currentPlayingChapterNumber);
+    if (!progress()->isTutorialLevel())
+        StatisticsManager::levelRestart(progress()->currentPlayingLevelNumber, progress()->currentPlayingChapterNumber);
 }
 
 void GameMenuLayer::finishLevel() {
@@ -195,7 +208,8 @@ void GameMenuLayer::updateBombsInventory() {
 MenuBatchItem* GameMenuLayer::addBombItemToInventory(eBombTypes kind) {
     const float side = bombsInventoryMenu_->getContentSize().height;
     const float x = kPitch * side * static_cast<float>(selectedBombMenu_->getItemsArray().size());
-    MenuBatchItem* item = makeCountedButton(frameNameOf(bombInventoryOrder, kind), "button_number_blue.png", 0.4f, side);
+    MenuBatchItem* item =
+        makeCountedButton(frameNameOf(bombInventoryOrder, kind), "button_number_blue.png", 0.4f, side);
     item->setTag(toInt(kind));
     item->setSelector([this, kind](Node*) { chooseBombType(kind); }, "chooseBomb");
     item->setDragOutDelegate(this);
@@ -223,8 +237,11 @@ void GameMenuLayer::chooseBombType(eBombTypes kind) {
 }
 
 void GameMenuLayer::chooseAnyAvaiableBombType() {
-    const eBombTypes forbidden = LevelController::bombTypeFromAdditionalMiserCondition(rules_->getLevelParameters().additionalCondition);
-    const auto usable = [this](eBombTypes kind) { return getNodeOfBombItem(kind) && rules_->getBombsCountOfType(kind) > 0; };
+    const eBombTypes forbidden =
+        LevelController::bombTypeFromAdditionalMiserCondition(rules_->getLevelParameters().additionalCondition);
+    const auto usable = [this](eBombTypes kind) {
+        return getNodeOfBombItem(kind) && rules_->getBombsCountOfType(kind) > 0;
+    };
     for (const auto& [kind, picture] : bombInventoryOrder)
         if (kind != forbidden && usable(kind)) return chooseBombType(kind);
     if (usable(forbidden)) chooseBombType(forbidden);
@@ -252,13 +269,16 @@ void GameMenuLayer::showBonusInventory() {
 void GameMenuLayer::updateBonusInventory() {
     for (const auto& [bonus, picture] : bonusInventoryOrder) {
         if (!progress()->isBonusAvailable(bonus)) continue;
-        const int count = progress()->isTutorialLevel() ? 1 : std::max(progress()->getPlayerParameters()->getBonusTypeCount(bonus), 0);
+        const int count = progress()->isTutorialLevel()
+                              ? 1
+                              : std::max(progress()->getPlayerParameters()->getBonusTypeCount(bonus), 0);
         const bool useless = bonus == eBonusTypes::Shield && rules_->getHumanType() != HumanTypes::Girl;
         const bool enabled = bonus == eBonusTypes::Earthquake || (!rules_->isBonusUsed(bonus) && !useless);
 
         MenuBatchItem* item = bonusMenu_->getItemByTag(toInt(bonus));
         if (!item) item = addBonusItemToInventory(bonus);
-        item->getNormalSprite()->setFrame(engine::frameCache::get(frameNameOf(bonusInventoryOrder, bonus, enabled && count > 0)));
+        item->getNormalSprite()->setFrame(
+            engine::frameCache::get(frameNameOf(bonusInventoryOrder, bonus, enabled && count > 0)));
         item->setEnabled(enabled);
         showCount(item, count, true);
     }
@@ -268,7 +288,8 @@ MenuBatchItem* GameMenuLayer::addBonusItemToInventory(eBonusTypes bonus) {
     const float width = bonusMenu_->getContentSize().width;
     const float side = 0.8f * width;
     const float y = kPitch * side * (static_cast<float>(bonusMenu_->getItemsArray().size()) + 0.15f);
-    MenuBatchItem* item = makeCountedButton(frameNameOf(bonusInventoryOrder, bonus), "button_number_yellow.png", 0.5f, side);
+    MenuBatchItem* item =
+        makeCountedButton(frameNameOf(bonusInventoryOrder, bonus), "button_number_yellow.png", 0.5f, side);
     item->setTag(toInt(bonus));
     item->setSelector([this, bonus](Node*) { chooseBonus(bonus); }, "chooseBonus");
     bonusMenu_->setContentSize({width, y + side});
@@ -287,7 +308,9 @@ void GameMenuLayer::chooseBonus(eBonusTypes bonus) {
     rules_->setBonusUsed(bonus);
     delegate_->applyBonus(bonus);
     updateBonusInventory();
-    if (!lent) StatisticsManager::bonuseUse(progress()->currentPlayingChapterNumber, progress()->currentPlayingLevelNumber, bonus);
+    if (!lent)
+        StatisticsManager::bonuseUse(progress()->currentPlayingChapterNumber, progress()->currentPlayingLevelNumber,
+                                     bonus);
 }
 
 // Buying without leaving the level.

@@ -28,7 +28,10 @@ protected:
 
 /// The interface over a running level: the strip of bombs, the column of bonuses and the control buttons. What the
 /// player lacks, it buys on the spot.
-class GameMenuLayer : public engine::Layer, public engine::LayoutOwner, private DragOutDelegate, private InAppManagerDelegate {
+class GameMenuLayer : public engine::Layer,
+                      public engine::LayoutOwner,
+                      private DragOutDelegate,
+                      private InAppManagerDelegate {
 public:
     /// Null when the layout can't be read.
     static GameMenuLayer* createWithParams(LevelController* rules, GameMenuDelegate* delegate);

@@ -47,9 +47,12 @@ struct ArrowPose {
 };
 
 /// In the order of the edges.
-constexpr ArrowPose kArrowPoses[] = {{{0.3f, 0}, 0, 0.56f}, {{0.3f, 1}, 0, 0.87f}, {{0.3f, 1}, 90, 0.6f}, {{0.6f, 1}, -90, 0.78f}};
+constexpr ArrowPose kArrowPoses[] = {
+    {{0.3f, 0}, 0, 0.56f}, {{0.3f, 1}, 0, 0.87f}, {{0.3f, 1}, 90, 0.6f}, {{0.6f, 1}, -90, 0.78f}};
 
-float artScale() { return std::min(PlatformParams::PLATFORM_Scale(), 1.0f); }
+float artScale() {
+    return std::min(PlatformParams::PLATFORM_Scale(), 1.0f);
+}
 
 eHintBubbleArrowType determineArrowTypeInPosition(Vec2 point, Size screen) {
     if (point.y > 0.8f * screen.height) return Top;
@@ -79,7 +82,8 @@ Node* createContentNodeWithParams(std::string_view text, float width, float font
     engine::TtfLabel* label = makeTextLabel(text, fontSize);
     label->setDimensions({std::max(width - 2 * margin, 0.0f), 0});
     engine::NineSliceSprite* back = createBackSprite();
-    const Size size{width, std::max(2 * margin + label->getContentSize().height, artScale() * back->getOriginalSize().height)};
+    const Size size{width,
+                    std::max(2 * margin + label->getContentSize().height, artScale() * back->getOriginalSize().height)};
     setSizeWithPlatformCorners(back, size);
 
     auto* content = engine::make<Node>();
@@ -111,7 +115,8 @@ HintLayer::HintLayer(std::string_view text, Vec2 point)
     setTouchMode(engine::TouchMode::OneByOne);
     setTouchPriority(kTouchPriority);
     setTouchEnabled(true);
-    scheduleOnce("close", [this] { removeHint(); }, kSeconds);
+    scheduleOnce(
+        "close", [this] { removeHint(); }, kSeconds);
 
     const Size screen = getContentSize();
     const float fontSize = 0.04f * screen.height;

@@ -6,10 +6,13 @@
 #include "shell/PlatformParams.h"
 #include "shell/services/PromotionServicesBridge.h"
 
-PauseLayer* PauseLayer::createFromCCB() { return engine::readLayout<PauseLayer>("game_pause.ccbi", engine::Director::instance().getWinSize()).root; }
+PauseLayer* PauseLayer::createFromCCB() {
+    return engine::readLayout<PauseLayer>("game_pause.ccbi", engine::Director::instance().getWinSize()).root;
+}
 
 bool PauseLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
-    return member.bind("buttonsMenu", buttonsMenu_) || member.bind("pauseLabel", pauseLabel_) || member.bind("soundOnItem", soundOnItem_) || member.bind("soundOffItem", soundOffItem_);
+    return member.bind("buttonsMenu", buttonsMenu_) || member.bind("pauseLabel", pauseLabel_) ||
+           member.bind("soundOnItem", soundOnItem_) || member.bind("soundOffItem", soundOffItem_);
 }
 
 engine::Selector PauseLayer::onResolveLayoutMenuSelector(std::string_view name) {

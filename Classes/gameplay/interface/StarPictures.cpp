@@ -2,7 +2,9 @@
 
 namespace {
 
-std::string frameName(const char* base, bool achieved) { return base ? base + std::string(achieved ? "_yes.png" : "_no.png") : ""; }
+std::string frameName(const char* base, bool achieved) {
+    return base ? base + std::string(achieved ? "_yes.png" : "_no.png") : "";
+}
 
 const char* victimPicture(HumanTypes human) {
     switch (human) {
@@ -31,10 +33,15 @@ const char* conditionPicture(eAdditionalConditionTypes condition, HumanTypes hum
 
 }  // namespace
 
-std::string StarPictures::getRullerFrameName(bool achieved) { return frameName("star_ruller", achieved); }
+std::string StarPictures::getRullerFrameName(bool achieved) {
+    return frameName("star_ruller", achieved);
+}
 
-std::string StarPictures::getBonuseFrameName(bool achieved) { return frameName("star_bonus", achieved); }
+std::string StarPictures::getBonuseFrameName(bool achieved) {
+    return frameName("star_bonus", achieved);
+}
 
-std::string StarPictures::getAdditionalConditionFrameName(eAdditionalConditionTypes condition, HumanTypes human, bool achieved) {
+std::string StarPictures::getAdditionalConditionFrameName(eAdditionalConditionTypes condition, HumanTypes human,
+                                                          bool achieved) {
     return frameName(conditionPicture(condition, human), achieved);
 }

@@ -9,5 +9,6 @@ struct StarPictures {
     static std::string getRullerFrameName(bool achieved);
     static std::string getBonuseFrameName(bool achieved);
     /// Empty for a condition that has no picture with that kind of person.
-    static std::string getAdditionalConditionFrameName(eAdditionalConditionTypes condition, HumanTypes human, bool achieved);
+    static std::string getAdditionalConditionFrameName(eAdditionalConditionTypes condition, HumanTypes human,
+                                                       bool achieved);
 };

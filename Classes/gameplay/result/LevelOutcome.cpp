@@ -15,11 +15,15 @@ namespace {
 /// In each chapter, the level whose first win asks for a rating.
 constexpr int ratePromptLevels[kChapterCount] = {10, 30, 30, 30, 30, 30};
 
-GameProgress* progress() { return GameProgress::sharedProgress(); }
+GameProgress* progress() {
+    return GameProgress::sharedProgress();
+}
 
 void showRateViewIfNeeded(int chapter, int level) {
     if (level != ratePromptLevels[chapter]) return;
-    SystemWrapper::showRateAlert(LocalizedString("RATE_APP_MESSAGE"), LocalizedString("RATE_APP_CANCEL_TITLE"), LocalizedString("RATE_APP_YES"), LocalizedString("RATE_APP_DONT_ASK"), settings::kStorePage);
+    SystemWrapper::showRateAlert(LocalizedString("RATE_APP_MESSAGE"), LocalizedString("RATE_APP_CANCEL_TITLE"),
+                                 LocalizedString("RATE_APP_YES"), LocalizedString("RATE_APP_DONT_ASK"),
+                                 settings::kStorePage);
 }
 
 LevelOutcome weighStars(int stars, int starsBefore, const sReward* reward) {
@@ -43,7 +47,8 @@ void recordWin(const LevelReport& report, LevelOutcome& outcome) {
     progress()->applyCurrentPlayingLevelWithProgress(report.getStarsCount(), outcome.score);
     progress()->unlockNextLevelIfNeeded();
     ScoresManager::postScoresToSocialNet(progress()->getSummaryScores());
-    if (firstScore) showRateViewIfNeeded(progress()->currentPlayingChapterNumber, progress()->currentPlayingLevelNumber);
+    if (firstScore)
+        showRateViewIfNeeded(progress()->currentPlayingChapterNumber, progress()->currentPlayingLevelNumber);
 }
 
 void recordTutorialWin(eTutorialsKeys key) {
@@ -55,7 +60,8 @@ void reportLevelEnd(int stars, bool neverWon) {
     const int chapter = progress()->currentPlayingChapterNumber;
     const int level = progress()->currentPlayingLevelNumber;
     StatisticsManager::levelEnd(level, chapter, stars, neverWon);
-    if (neverWon && level == kLevelsPerChapter) StatisticsManager::locationStars(chapter, progress()->getSummaryStarsCount());
+    if (neverWon && level == kLevelsPerChapter)
+        StatisticsManager::locationStars(chapter, progress()->getSummaryStarsCount());
 }
 
 }  // namespace

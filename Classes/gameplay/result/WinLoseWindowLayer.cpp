@@ -60,15 +60,20 @@ WinLoseWindowLayer* WinLoseWindowLayer::createFromCCBWithLevelReport(const Level
 bool WinLoseWindowLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
     for (int number = 1; number <= kStarsPerLevel; ++number) {
         StarSlot& slot = slots_[number - 1];
-        if (member.bind(format("star%dSprite", number), slot.achieved) || member.bind(format("star%dSpriteFalse", number), slot.failed) ||
-            member.bind(format("diamonds%dActive", number), slot.diamondsActive) || member.bind(format("diamonds%dPassive", number), slot.diamondsPassive) ||
-            member.bind(format("scores%dSprite", number), slot.scores) || member.bind(format("rewardValue%d", number), slot.value))
+        if (member.bind(format("star%dSprite", number), slot.achieved) ||
+            member.bind(format("star%dSpriteFalse", number), slot.failed) ||
+            member.bind(format("diamonds%dActive", number), slot.diamondsActive) ||
+            member.bind(format("diamonds%dPassive", number), slot.diamondsPassive) ||
+            member.bind(format("scores%dSprite", number), slot.scores) ||
+            member.bind(format("rewardValue%d", number), slot.value))
             return true;
     }
-    return member.bind("starsBatchNode", starsBatch_) || member.bind("rewardScoresLabel", scoresCaption_) || member.bind("rewardScoresValue", scoresValue_) ||
-           member.bind("backButton", backButton_) || member.bind("shopButton", shopButton_) || member.bind("promotionNode", promotion_) ||
-           member.bind("winLeftNode", winLeft_) || member.bind("winRightNode", winRight_) || member.bind("loseLeftNode", loseLeft_) ||
-           member.bind("loseRightNode", loseRight_) || StoreWindow::onAssignLayoutMember(member);
+    return member.bind("starsBatchNode", starsBatch_) || member.bind("rewardScoresLabel", scoresCaption_) ||
+           member.bind("rewardScoresValue", scoresValue_) || member.bind("backButton", backButton_) ||
+           member.bind("shopButton", shopButton_) || member.bind("promotionNode", promotion_) ||
+           member.bind("winLeftNode", winLeft_) || member.bind("winRightNode", winRight_) ||
+           member.bind("loseLeftNode", loseLeft_) || member.bind("loseRightNode", loseRight_) ||
+           StoreWindow::onAssignLayoutMember(member);
 }
 
 engine::Selector WinLoseWindowLayer::onResolveLayoutMenuSelector(std::string_view name) {
@@ -100,16 +105,20 @@ void WinLoseWindowLayer::initStars() {
     const bool won = report_.mainConditionCompleted;
     const bool second = won && report_.additionalConditionPassed;
     const bool third = won && report_.bonusesReceived;
-    std::array pictures{getRullerFrameName(won), getAdditionalConditionFrameName(report_.additionalCondition, report_.humanType, second), getBonuseFrameName(third)};
+    std::array pictures{getRullerFrameName(won),
+                        getAdditionalConditionFrameName(report_.additionalCondition, report_.humanType, second),
+                        getBonuseFrameName(third)};
     if (third && !second) std::swap(pictures[1], pictures[2]);  // earned stars fill the window from the left
 
     for (int i = 0; i < kStarsPerLevel; ++i) {
         const StarSlot& slot = slots_[i];
         const auto [earned, earnedBefore, worth] = outcome_.stars[i];
         Node* star = earned ? slot.achieved : slot.failed;
-        if (!pictures[i].empty()) addSprite(star, pictures[i], star->getContentSize().center(), {0.5f, 0.6f})->setScale(0.8f);
+        if (!pictures[i].empty())
+            addSprite(star, pictures[i], star->getContentSize().center(), {0.5f, 0.6f})->setScale(0.8f);
 
-        for (Node* hidden : {slot.achieved.get(), slot.diamondsActive.get(), slot.scores.get()}) hidden->setVisible(false);
+        for (Node* hidden : {slot.achieved.get(), slot.diamondsActive.get(), slot.scores.get()})
+            hidden->setVisible(false);
         // What a missed star would have paid.
         const bool stillToWin = !earned && !earnedBefore && worth > 0;
         slot.diamondsPassive->setVisible(stillToWin);
@@ -132,8 +141,9 @@ void WinLoseWindowLayer::playStar(int index) {
     const float scale = slot.achieved->getScale();
     slot.achieved->setScale(0);
     slot.achieved->setVisible(true);
-    slot.achieved->runAction(sequence({ease(scaleTo(0.3f, 1.2f * scale), engine::Ease::In), call([=, this] { playStarEffect(index); }),
-                                       scaleTo(0.2f, scale), delay(0.2f), call([=, this] { playStar(index + 1); })}));
+    slot.achieved->runAction(
+        sequence({ease(scaleTo(0.3f, 1.2f * scale), engine::Ease::In), call([=, this] { playStarEffect(index); }),
+                  scaleTo(0.2f, scale), delay(0.2f), call([=, this] { playStar(index + 1); })}));
 
     if (outcome_.stars[index].earnedBefore) return revealWithPulse(slot.scores);
     revealWithPulse(slot.diamondsActive);
@@ -142,7 +152,8 @@ void WinLoseWindowLayer::playStar(int index) {
 }
 
 void WinLoseWindowLayer::playStarEffect(int index) {
-    const engine::Vec2 place = sparkles_->convertToNodeSpace(starsBatch_->convertToWorldSpace(slots_[index].achieved->getPosition()));
+    const engine::Vec2 place =
+        sparkles_->convertToNodeSpace(starsBatch_->convertToWorldSpace(slots_[index].achieved->getPosition()));
     createParticle({eCachedFilesDictionariesKeys::WinStars, "star_particle.png", index + 1}, sparkles_, place);
     SoundManager::sharedManger()->playSoundOfWinStarNumbered(index + 1);
 }

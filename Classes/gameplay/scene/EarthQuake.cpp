@@ -16,5 +16,6 @@ std::optional<float> EarthQuake::computeEarthQuakeValue(float dt) {
     const auto swing = [this](float amplitude, float start, float period) {
         return (amplitude - (elapsed_ - start) / period) * std::sin(elapsed_ * 6.28f / period);
     };
-    return elapsed_ <= kJoltSeconds ? swing(amplitude_, 0, kJoltSeconds) : swing(amplitude_ / 4, kJoltSeconds, kTremorSeconds);
+    return elapsed_ <= kJoltSeconds ? swing(amplitude_, 0, kJoltSeconds)
+                                    : swing(amplitude_ / 4, kJoltSeconds, kTremorSeconds);
 }

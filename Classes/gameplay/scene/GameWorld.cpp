@@ -38,7 +38,9 @@ constexpr float kSuperBombShake = 0.5f;
 constexpr std::string_view kFinishOffer = "finishOffer";
 constexpr int kBonusTutorials = 3840;
 
-GameProgress* progress() { return GameProgress::sharedProgress(); }
+GameProgress* progress() {
+    return GameProgress::sharedProgress();
+}
 
 }  // namespace
 
@@ -59,12 +61,14 @@ engine::Size GameWorld::gameWorldSizeFromLevelSizeWithPTMCorrecting(b2Vec2 level
     const engine::Size screen = engine::Director::instance().getWinSize();
     PlatformParams* profile = PlatformParams::sharedInstance();
     const float unitsHigh = levelSize.y * kHeadroom;
-    profile->setPTM_current(unitsHigh > screen.height / profile->getPTM_base() ? screen.height / unitsHigh : profile->getPTM_base());
+    profile->setPTM_current(unitsHigh > screen.height / profile->getPTM_base() ? screen.height / unitsHigh
+                                                                               : profile->getPTM_base());
 
     const float wanted = levelSize.x * kElbowRoom * profile->getPTM_current();
     engine::log("level width - %f", levelSize.x);
     engine::log("GameWorldWidth - %f", wanted);
-    profile->setGameWorldSize({wanted > screen.width ? std::min(wanted, 3 * screen.height) : 2 * screen.height, screen.height});
+    profile->setGameWorldSize(
+        {wanted > screen.width ? std::min(wanted, 3 * screen.height) : 2 * screen.height, screen.height});
     return profile->getGameWorldSize();
 }
 
@@ -80,7 +84,8 @@ bool GameWorld::initWithLevelParser(const LevelFileParser& level, const sReward*
     world_->setLensDelegate(this);
     initParallaxWithGameLayer();
     level.loadLevelObjectsToDelegate(world_);
-    world_->getMainHero()->setPosition(PlatformParams::convertToScreen({0, rules_->getSuccessHeight()}) + engine::Vec2{kForemanPlace * size.width, 0});
+    world_->getMainHero()->setPosition(PlatformParams::convertToScreen({0, rules_->getSuccessHeight()}) +
+                                       engine::Vec2{kForemanPlace * size.width, 0});
 
     menu_ = GameMenuLayer::createWithParams(rules_, this);
     conditions_ = ConditionsLayer::createFromCCB(rules_);
@@ -98,20 +103,24 @@ bool GameWorld::initWithLevelParser(const LevelFileParser& level, const sReward*
 void GameWorld::initParallaxWithGameLayer() {
     view_ = addAt(this, engine::make<ZoomScrollLayer>(), {}, {}, kWorldZ);
     view_->setMaxScaleFactor(kLargestZoom);
-    view_->setContentNode(engine::make<ParallaxBackground>(world_, world_->getAnchorPoint(), getContentSize().at(0.5f, 0)));
+    view_->setContentNode(
+        engine::make<ParallaxBackground>(world_, world_->getAnchorPoint(), getContentSize().at(0.5f, 0)));
 }
 
 void GameWorld::offerBundleAfterLosses() {
     const int losses = progress()->getLoseCounter();
     if (losses > 2 && losses % 3 == 0 && progress()->isAnyBonusFromInventoryAvaiable())
-        showWindow(BundleSalesPackWindowLayer::createFromCCB(true), false, [this](WindowLayer*) { menu_->updateState(); });
+        showWindow(BundleSalesPackWindowLayer::createFromCCB(true), false,
+                   [this](WindowLayer*) { menu_->updateState(); });
 }
 
 // Only the level on stage listens: a finished tutorial level lives on under the next.
 void GameWorld::onEnter() {
     WindowsManagerLayer::onEnter();
-    superBombExploded_ = {notifications::kSuperBombEarthquake, this, [this](const engine::Dictionary&) { startEarthQuake(kSuperBombShake); }};
-    earthquakeStepped_ = {notifications::kEarthquakeBonusScroll, this, [this](const engine::Dictionary& step) { earthQuakeBonusScrollEffect(step); }};
+    superBombExploded_ = {notifications::kSuperBombEarthquake, this,
+                          [this](const engine::Dictionary&) { startEarthQuake(kSuperBombShake); }};
+    earthquakeStepped_ = {notifications::kEarthquakeBonusScroll, this,
+                          [this](const engine::Dictionary& step) { earthQuakeBonusScrollEffect(step); }};
 }
 
 void GameWorld::onExit() {
@@ -131,7 +140,9 @@ void GameWorld::setInterfaceMenuEnabled(bool enabled) {
     conditions_->setEnabled(enabled);
 }
 
-void GameWorld::updateExplodeButton() { menu_->getExplodeButtonItem()->setEnabled(bombsPlacedOnBeamsCount() > 0 && !world_->isExploding()); }
+void GameWorld::updateExplodeButton() {
+    menu_->getExplodeButtonItem()->setEnabled(bombsPlacedOnBeamsCount() > 0 && !world_->isExploding());
+}
 
 void GameWorld::showWindow(WindowLayer* window, bool animated) {
     if (!window) return;
@@ -167,7 +178,9 @@ void GameWorld::pause() {
     addChild(layer, kPauseZ);
 }
 
-void GameWorld::resumeToGameFromPause() { setPlaying(true); }
+void GameWorld::resumeToGameFromPause() {
+    setPlaying(true);
+}
 
 // What the rules say.
 
@@ -184,11 +197,18 @@ void GameWorld::levelBombsCountChanged() {
     showTutorialOnBombsChangedIfNeeded();
 }
 
-bool GameWorld::thereAreNoBeamsForBombsPlacing() { return !world_->hasBeamsForBombs(); }
+bool GameWorld::thereAreNoBeamsForBombsPlacing() {
+    return !world_->hasBeamsForBombs();
+}
 
-int GameWorld::bombsPlacedOnBeamsCount() { return static_cast<int>(world_->getBombsArray().size()); }
+int GameWorld::bombsPlacedOnBeamsCount() {
+    return static_cast<int>(world_->getBombsArray().size());
+}
 
-void GameWorld::allowToFinishManualy() { scheduleOnce(kFinishOffer, [this] { menu_->setFinishLevelButtonActive(true); }, 2); }
+void GameWorld::allowToFinishManualy() {
+    scheduleOnce(
+        kFinishOffer, [this] { menu_->setFinishLevelButtonActive(true); }, 2);
+}
 
 // What the player decides.
 
@@ -207,7 +227,8 @@ void GameWorld::explode() {
     }
     unschedule(kFinishOffer);
     menu_->setFinishLevelButtonActive(false);
-    scheduleOnce("blastShake", [this] { startEarthQuake(kBlastShake); }, 0.1f);
+    scheduleOnce(
+        "blastShake", [this] { startEarthQuake(kBlastShake); }, 0.1f);
     updateExplodeButton();
 }
 
@@ -215,7 +236,8 @@ void GameWorld::restart() {
     PromotionServicesBridge::postShowingContent();
     const int chapter = progress()->currentPlayingChapterNumber;
     const int level = progress()->currentPlayingLevelNumber;
-    if (progress()->isTutorialLevel() || progress()->getNeededEnergyForLevelStart(chapter, level) == 0) return GameDirector::sharedDirector()->restartCurrentLevel();
+    if (progress()->isTutorialLevel() || progress()->getNeededEnergyForLevelStart(chapter, level) == 0)
+        return GameDirector::sharedDirector()->restartCurrentLevel();
 
     ContractWindowLayer* contract = ContractWindowLayer::createFromCCB(chapter, level);
     if (!contract) return;
@@ -244,6 +266,10 @@ void GameWorld::applyBonus(eBonusTypes bonus) {
     SoundManager::sharedManger()->playBonusUseSound(bonus);
 }
 
-void GameWorld::backToMapFromWinLose() { GameDirector::sharedDirector()->backToMap(); }
+void GameWorld::backToMapFromWinLose() {
+    GameDirector::sharedDirector()->backToMap();
+}
 
-void GameWorld::shopFromWinLose() { showWindow(ItemMallWindowLayer::createFromCCB(false), false); }
+void GameWorld::shopFromWinLose() {
+    showWindow(ItemMallWindowLayer::createFromCCB(false), false);
+}

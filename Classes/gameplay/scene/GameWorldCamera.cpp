@@ -31,7 +31,8 @@ void GameWorld::startGameLevelAnimations() {
     view_->scrollToRightCorner(0);
     const auto comeBack = [this] {
         view_->scrollToCenter(kReturnSeconds);
-        scheduleOnce(kIntro, [this] { finishStartingGameLevelAnimations(); }, kReturnSeconds);
+        scheduleOnce(
+            kIntro, [this] { finishStartingGameLevelAnimations(); }, kReturnSeconds);
     };
     const auto sweep = [this, comeBack] {
         view_->scrollToLeftCorner(kSweepSeconds);
@@ -47,11 +48,12 @@ void GameWorld::finishStartingGameLevelAnimations() {
 }
 
 void GameWorld::startEarthQuake(float worldUnits) {
-    const auto earthQuakeUpdate = [this, shake = EarthQuake(worldUnits * PlatformParams::PTM_Ratio_Current())](float dt) mutable {
-        const std::optional<float> offset = shake.computeEarthQuakeValue(dt);
-        view_->setPosition({0, offset.value_or(0)});
-        if (!offset) unschedule(kShake);
-    };
+    const auto earthQuakeUpdate =
+        [this, shake = EarthQuake(worldUnits * PlatformParams::PTM_Ratio_Current())](float dt) mutable {
+            const std::optional<float> offset = shake.computeEarthQuakeValue(dt);
+            view_->setPosition({0, offset.value_or(0)});
+            if (!offset) unschedule(kShake);
+        };
     schedule(kShake, earthQuakeUpdate);
 }
 
@@ -64,7 +66,8 @@ void GameWorld::showLensOfGameWorldLocation(Vec2 worldLayerPoint) {
     if (!lens_) {
         if (!Lens::canTechnicallyCreateLens()) return;
         const int side = static_cast<int>(kLensField * kLensZoom * PlatformParams::PTM_Ratio_Current());
-        lens_ = addAt(this, engine::make<Lens>(side, side), getContentSize().at(1, 1) - Vec2{static_cast<float>(side), 0}, {0, 1}, kLensZ);
+        lens_ = addAt(this, engine::make<Lens>(side, side),
+                      getContentSize().at(1, 1) - Vec2{static_cast<float>(side), 0}, {0, 1}, kLensZ);
     }
     const Vec2 point = world_->convertToWorldSpace(worldLayerPoint);
     const float scale = kLensZoom / view_->getContentScale();
@@ -74,7 +77,8 @@ void GameWorld::showLensOfGameWorldLocation(Vec2 worldLayerPoint) {
     keepLensClearOf(point);
 
     // At the screen's edge the view slides along, so that a bomb can be carried anywhere.
-    if (const Vec2 offset = lens_->getOffsetForRightShow(); offset != Vec2{}) view_->scrollWithDeltaOffsetPoint(offset, offset.x > 10 && offset.y > 10 ? 0.1f : 0.2f);
+    if (const Vec2 offset = lens_->getOffsetForRightShow(); offset != Vec2{})
+        view_->scrollWithDeltaOffsetPoint(offset, offset.x > 10 && offset.y > 10 ? 0.1f : 0.2f);
 }
 
 void GameWorld::keepLensClearOf(Vec2 point) {
@@ -89,4 +93,6 @@ void GameWorld::keepLensClearOf(Vec2 point) {
     lens_->runAction(jumpTo(0.3f, {right ? 0 : screen.width - lens.width, screen.height}, lens.width / 2, 1));
 }
 
-void GameWorld::hideLens() { removeChild(std::exchange(lens_, nullptr)); }
+void GameWorld::hideLens() {
+    removeChild(std::exchange(lens_, nullptr));
+}

@@ -10,7 +10,9 @@
 using engine::Touch;
 using engine::Touches;
 
-engine::Vec2 GameWorld::inWorldLayer(const Touch& touch) const { return view_->convertToContentNode(touch.location); }
+engine::Vec2 GameWorld::inWorldLayer(const Touch& touch) const {
+    return view_->convertToContentNode(touch.location);
+}
 
 void GameWorld::onTouchesBegan(Touches touches) {
     if (introRunning_) finishStartingGameLevelAnimations();
@@ -18,14 +20,17 @@ void GameWorld::onTouchesBegan(Touches touches) {
     setInterfaceMenuEnabled(false);
     if (world_->isTouchOnItsControl()) return;
 
-    engine::log("GameWorldScene::Touches BEGAN: ------------ >>>>>>>>>>>>>>>>>> count: %d", static_cast<int>(touches.size()));
+    engine::log("GameWorldScene::Touches BEGAN: ------------ >>>>>>>>>>>>>>>>>> count: %d",
+                static_cast<int>(touches.size()));
     if (view_->isNavigationModeEnabled()) return;
-    if (touches.size() != 1 || !world_->touchBegan(inWorldLayer(touches[0]), touches[0].id)) view_->onTouchesBegan(touches);
+    if (touches.size() != 1 || !world_->touchBegan(inWorldLayer(touches[0]), touches[0].id))
+        view_->onTouchesBegan(touches);
 }
 
 void GameWorld::onTouchesMoved(Touches touches) {
     if (world_->getPause() || menu_->isTouchOnItsControl()) return;
-    engine::log("GameWorldScene::Touches MOVED: ------------ ~~~~~~~~~~~~~~~~~ count: %d", static_cast<int>(touches.size()));
+    engine::log("GameWorldScene::Touches MOVED: ------------ ~~~~~~~~~~~~~~~~~ count: %d",
+                static_cast<int>(touches.size()));
 
     if (world_->isTouchOnItsControl() || world_->isTouchTrackingForControl()) {
         for (const Touch& touch : touches) world_->touchMoved(inWorldLayer(touch), touch.id);
@@ -36,7 +41,8 @@ void GameWorld::onTouchesMoved(Touches touches) {
 }
 
 void GameWorld::onTouchesEnded(Touches touches) {
-    engine::log("GameWorldScene.Touches END: ------------ <<<<<<<<<<<<<<<<<< count: %d", static_cast<int>(touches.size()));
+    engine::log("GameWorldScene.Touches END: ------------ <<<<<<<<<<<<<<<<<< count: %d",
+                static_cast<int>(touches.size()));
     // Each of the two passes over a finger that it doesn't follow.
     view_->onTouchesEnded(touches);
     for (const Touch& touch : touches) world_->touchEnded(inWorldLayer(touch), touch.id);

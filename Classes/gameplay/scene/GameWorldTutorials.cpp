@@ -15,13 +15,18 @@ constexpr const char* kFirstLevelBeam = "wood_beam_1x14";
 constexpr int kBombTutorials = 510;
 
 /// The bomb that each chapter brings: the first teaches it from level 3 on, the others in level 1.
-constexpr eTutorialsKeys kNewBombs[kChapterCount] = {PowerfulBomb, ShrapnelBomb, FireBomb, VacuumBomb, FreezeBomb, LaserBomb};
+constexpr eTutorialsKeys kNewBombs[kChapterCount] = {PowerfulBomb, ShrapnelBomb, FireBomb,
+                                                     VacuumBomb,   FreezeBomb,   LaserBomb};
 
-GameProgress* progress() { return GameProgress::sharedProgress(); }
+GameProgress* progress() {
+    return GameProgress::sharedProgress();
+}
 
 }  // namespace
 
-bool GameWorld::isGuidedFirstLevel() { return progress()->isPlaying(0, 1) || progress()->currentPlayingTutorialKey == FirstLevel; }
+bool GameWorld::isGuidedFirstLevel() {
+    return progress()->isPlaying(0, 1) || progress()->currentPlayingTutorialKey == FirstLevel;
+}
 
 /// True when the camera run is to be left out.
 bool GameWorld::showTutorialIfNeededAtStart() {
@@ -55,11 +60,14 @@ bool GameWorld::showTutorialIfNeededAtStart() {
     return (chapter == 0 || progress()->currentPlayingLevelNumber == 1) && showLesson(kNewBombs[chapter], false);
 }
 
-/// Points at the button of the key's bomb or bonus; not at one that is missing or can't be pressed, which would trap the player.
+/// Points at the button of the key's bomb or bonus; not at one that is missing or can't be pressed, which would trap
+/// the player.
 bool GameWorld::showLesson(eTutorialsKeys key, bool force) {
     const TutorialLayer::Lesson lesson = TutorialLayer::lessonOf(key);
     if (lesson.bomb == eBombTypes::None) menu_->showBonusInventory();
-    auto* button = dynamic_cast<MenuBatchItem*>(lesson.bomb != eBombTypes::None ? menu_->getNodeOfBombItem(lesson.bomb) : menu_->getNodeOfBonusItem(lesson.bonus.value_or(eBonusTypes::Shield)));
+    auto* button = dynamic_cast<MenuBatchItem*>(
+        lesson.bomb != eBombTypes::None ? menu_->getNodeOfBombItem(lesson.bomb)
+                                        : menu_->getNodeOfBonusItem(lesson.bonus.value_or(eBonusTypes::Shield)));
     return button && button->isEnabled() && showTutorialIfNeeded(key, button, force);
 }
 
@@ -83,7 +91,8 @@ void GameWorld::showTutorialOnBombTypeChangedIfNeeded() {
     else
         removeTutorialIfNeeded();
     if (progress()->isTutorialLevel() && !getShowingTutorial())
-        showTutorialPlacingBombOnBeamNamed(TutorialLayer::getBeamNameForTutorialKey(progress()->currentPlayingTutorialKey));
+        showTutorialPlacingBombOnBeamNamed(
+            TutorialLayer::getBeamNameForTutorialKey(progress()->currentPlayingTutorialKey));
 }
 
 void GameWorld::showTutorialOnBombsChangedIfNeeded() {

@@ -7,11 +7,14 @@
 
 namespace {
 
-PlayerParameters* player() { return GameProgress::sharedProgress()->getPlayerParameters(); }
+PlayerParameters* player() {
+    return GameProgress::sharedProgress()->getPlayerParameters();
+}
 
 TutorialLayer* tutorialForKey(eTutorialsKeys key) {
     if (key == eTutorialsKeys::ShowHint) return ShowHintTutorialLayer::createFromCCB();
-    return TutorialLayer::lessonOf(key).key == eTutorialsKeys::None ? nullptr : NewBombTutorialLayer::createFromCCB(key);
+    return TutorialLayer::lessonOf(key).key == eTutorialsKeys::None ? nullptr
+                                                                    : NewBombTutorialLayer::createFromCCB(key);
 }
 
 }  // namespace
@@ -27,9 +30,13 @@ bool TutorialController::showTutorialIfNeeded(eTutorialsKeys key, engine::Node* 
     return true;
 }
 
-bool TutorialController::showTutorialBombPlace(engine::Node* target) { return showTutorial(PlaceBombTutorialLayer::createFromCCB(), target, true); }
+bool TutorialController::showTutorialBombPlace(engine::Node* target) {
+    return showTutorial(PlaceBombTutorialLayer::createFromCCB(), target, true);
+}
 
-bool TutorialController::showTutorialBombExplode(engine::Node* target) { return showTutorial(ExplodeBombTutorialLayer::createFromCCB(), target, true); }
+bool TutorialController::showTutorialBombExplode(engine::Node* target) {
+    return showTutorial(ExplodeBombTutorialLayer::createFromCCB(), target, true);
+}
 
 bool TutorialController::showTutorial(TutorialLayer* overlay, engine::Node* target, bool letsTouchesThrough) {
     if (!overlay || !target || showing_) return false;
@@ -44,7 +51,8 @@ bool TutorialController::showTutorial(TutorialLayer* overlay, engine::Node* targ
 void TutorialController::removeTutorialIfNeeded() {
     if (!showing_) return;
     // The star hint comes back every time that its level starts.
-    if (showing_->getTutorialKey() != eTutorialsKeys::ShowHint) player()->setTutorialCompletedFlag(showing_->getTutorialKey());
+    if (showing_->getTutorialKey() != eTutorialsKeys::ShowHint)
+        player()->setTutorialCompletedFlag(showing_->getTutorialKey());
     showing_->removeFromParent();
     showing_ = nullptr;
 

@@ -22,26 +22,31 @@ constexpr float kSmallestFontShare = 0.7f;
 
 template <class T>
 T* TutorialLayer::read(const Description& description, eTutorialsKeys key, const char* textKey) {
-    const engine::Size parent = description.fillsScreen ? engine::Director::instance().getWinSize() : PlatformParams::CURRENT_INTERFACE_ACTIVE_SIZE();
+    const engine::Size parent = description.fillsScreen ? engine::Director::instance().getWinSize()
+                                                        : PlatformParams::CURRENT_INTERFACE_ACTIVE_SIZE();
     T* overlay = readLayoutOfClass<T>(description.className, description.layoutFile, parent).root;
     if (overlay) overlay->init(description, key, textKey);
     return overlay;
 }
 
 PlaceBombTutorialLayer* PlaceBombTutorialLayer::createFromCCB() {
-    return read<PlaceBombTutorialLayer>({"PlaceBombTutorialLayer", "bomb_place_tutorial.ccbi", false, true}, eTutorialsKeys::None, "FIRST_LEVEL_TUTORIAL_BOMB_PLACE_TEXT");
+    return read<PlaceBombTutorialLayer>({"PlaceBombTutorialLayer", "bomb_place_tutorial.ccbi", false, true},
+                                        eTutorialsKeys::None, "FIRST_LEVEL_TUTORIAL_BOMB_PLACE_TEXT");
 }
 
 ExplodeBombTutorialLayer* ExplodeBombTutorialLayer::createFromCCB() {
-    return read<ExplodeBombTutorialLayer>({"ExplodeBombTutorialLayer", "bomb_explode_tutorial.ccbi", false, false}, eTutorialsKeys::None, "FIRST_LEVEL_TUTORIAL_BOMB_EXPLODE_TEXT");
+    return read<ExplodeBombTutorialLayer>({"ExplodeBombTutorialLayer", "bomb_explode_tutorial.ccbi", false, false},
+                                          eTutorialsKeys::None, "FIRST_LEVEL_TUTORIAL_BOMB_EXPLODE_TEXT");
 }
 
 NewBombTutorialLayer* NewBombTutorialLayer::createFromCCB(eTutorialsKeys key) {
-    return read<NewBombTutorialLayer>({"NewBombTutorialLayer", "new_bomb_tutorial.ccbi", false, true}, key, lessonOf(key).textKey);
+    return read<NewBombTutorialLayer>({"NewBombTutorialLayer", "new_bomb_tutorial.ccbi", false, true}, key,
+                                      lessonOf(key).textKey);
 }
 
 ShowHintTutorialLayer* ShowHintTutorialLayer::createFromCCB() {
-    return read<ShowHintTutorialLayer>({"ShowHintTutorialLayer", "show_hint_tutorial.ccbi", true, true}, eTutorialsKeys::ShowHint, "HINT_TUTORIAL_TEXT");
+    return read<ShowHintTutorialLayer>({"ShowHintTutorialLayer", "show_hint_tutorial.ccbi", true, true},
+                                       eTutorialsKeys::ShowHint, "HINT_TUTORIAL_TEXT");
 }
 
 TutorialLayer::TutorialLayer()
@@ -53,8 +58,10 @@ TutorialLayer::TutorialLayer()
 }
 
 bool TutorialLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
-    return member.bind("personageNode", personageNode_) || member.bind("textBoxNode", textBoxNode_) || member.bind("textBox", textBoxLabel_) ||
-           member.bind("fingerNode", fingerNode_) || member.bind("fingerUp", fingerUp_) || member.bind("fingerDown", fingerDown_) || member.bind("fingerClick", fingerClick_);
+    return member.bind("personageNode", personageNode_) || member.bind("textBoxNode", textBoxNode_) ||
+           member.bind("textBox", textBoxLabel_) || member.bind("fingerNode", fingerNode_) ||
+           member.bind("fingerUp", fingerUp_) || member.bind("fingerDown", fingerDown_) ||
+           member.bind("fingerClick", fingerClick_);
 }
 
 void TutorialLayer::init(const Description& description, eTutorialsKeys key, const char* textKey) {
@@ -86,7 +93,8 @@ void TutorialLayer::setTutorialText(std::string_view text) {
     textBoxLabel_->setString(text);
 
     const float fontSize = textBoxLabel_->getFontSize();
-    const engine::Size box{textBoxLabel_->getContentSize().width + 4 * fontSize, textBoxLabel_->getContentSize().height + 2 * fontSize};
+    const engine::Size box{textBoxLabel_->getContentSize().width + 4 * fontSize,
+                           textBoxLabel_->getContentSize().height + 2 * fontSize};
     textBoxNode_->setContentSize(box);
     textBoxLabel_->setPosition({1.5f * fontSize, box.height / 2});
     if (auto* back = textBoxNode_->getChildByTag<engine::NineSliceSprite>(kTextBackTag)) {
@@ -101,7 +109,8 @@ void TutorialLayer::startAnimations(Node* touchZone) {
     fingerUp_->runAction(fadeIn(0.5f));
 
     const auto press = [this, ringScale = fingerClick_->getScale()] {
-        fingerNode_->setPosition(convertToNodeSpace(touchZone_->convertToWorldSpace(touchZone_->getContentSize().center())));
+        fingerNode_->setPosition(
+            convertToNodeSpace(touchZone_->convertToWorldSpace(touchZone_->getContentSize().center())));
         showFingerDown();
         fingerClick_->setVisible(true);
         fingerClick_->setScale(0);
@@ -123,4 +132,6 @@ void TutorialLayer::showFingerDown() {
     fingerDown_->setOpacity(255);
 }
 
-bool TutorialLayer::onTouchBegan(const engine::Touch& touch) { return !letsTouchesThrough_ && !touchZone_->containsWorldPoint(touch.location); }
+bool TutorialLayer::onTouchBegan(const engine::Touch& touch) {
+    return !letsTouchesThrough_ && !touchZone_->containsWorldPoint(touch.location);
+}

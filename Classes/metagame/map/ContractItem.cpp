@@ -27,7 +27,8 @@ ContractItem::ContractItem() : numberLabel_(addAt(this, makeCaption("0"), {}, {0
 
     for (std::size_t i = 0; i < stars_.size(); ++i) {
         const StarPlace& place = kStarPlaces[i];
-        stars_[i] = addSprite(openedSprite_, "map_contract_star.png", openedSprite_->getContentSize().at(place.x, place.y));
+        stars_[i] =
+            addSprite(openedSprite_, "map_contract_star.png", openedSprite_->getContentSize().at(place.x, place.y));
         stars_[i]->setRotation(place.rotation);
         stars_[i]->setVisible(false);
     }
@@ -60,7 +61,8 @@ void ContractItem::applyContractItemState(eContractItemState state, bool animate
         old->setVisible(true);
         NodeAnimations::runMapItemScaleOutAnimation(old, getScale(), delay);
     }
-    NodeAnimations::runMapItemScaleInAnimation(getStateSpriteForState(state), getScale(), old ? delay + kPopSeconds : delay);
+    NodeAnimations::runMapItemScaleInAnimation(getStateSpriteForState(state), getScale(),
+                                               old ? delay + kPopSeconds : delay);
     SoundManager::sharedManger()->playContratChangedStatusSound();
 }
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-GameProgress* progress() { return GameProgress::sharedProgress(); }
+GameProgress* progress() {
+    return GameProgress::sharedProgress();
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ ContractRestartWindowLayer* ContractRestartWindowLayer::createFromCCB(int chapte
     if (!window) return nullptr;
     window->chapter_ = chapter;
     window->level_ = level;
-    window->setTexts(progress()->getStarsCountOfLevel(chapter, level) == 0 ? "RESTART_CONTRACT_ZERO_STARS_WINDOW" : "RESTART_CONTRACT_WINDOW");
+    window->setTexts(progress()->getStarsCountOfLevel(chapter, level) == 0 ? "RESTART_CONTRACT_ZERO_STARS_WINDOW"
+                                                                           : "RESTART_CONTRACT_WINDOW");
     return window;
 }
 
@@ -39,22 +42,28 @@ void ContractWindowLayer::setTexts(const std::string& prefix) {
     setLocalizedText(textBoxLabel_, prefix + "_TEXT");
 }
 
-void ContractWindowLayer::applyTextForRestartFromGame() { setTexts("RESTART_FROMLEVEL_WINDOW"); }
+void ContractWindowLayer::applyTextForRestartFromGame() {
+    setTexts("RESTART_FROMLEVEL_WINDOW");
+}
 
 void ContractWindowLayer::offerOn(WindowsManagerLayer* screen, bool animated) {
     neededEnergy_ = progress()->getNeededEnergyForLevelStart(chapter_, level_);
     setNumber(energyLabel_, neededEnergy_);
     needMoreEnergySelector_ = [screen] { screen->showWindow(EnergyShopWindowLayer::createFromCCB(), true); };
-    screen->showWindow(this, animated, [this](WindowLayer*) { GameDirector::sharedDirector()->startLevelNumberedForEnergy(chapter_, level_, neededEnergy_); });
+    screen->showWindow(this, animated, [this](WindowLayer*) {
+        GameDirector::sharedDirector()->startLevelNumberedForEnergy(chapter_, level_, neededEnergy_);
+    });
 }
 
 void ContractWindowLayer::updateWindow() {
-    setText(titleValueLabel_, progress()->getUnlimitedEnergy() ? "∞" : std::to_string(progress()->getPlayerParameters()->getEnergy()));
+    setText(titleValueLabel_,
+            progress()->getUnlimitedEnergy() ? "∞" : std::to_string(progress()->getPlayerParameters()->getEnergy()));
     if (std::exchange(executeOkAfterUpdate_, false)) executeOkAction(false);
 }
 
 void ContractWindowLayer::executeOkAction(bool mayAskForMore) {
-    if (progress()->getUnlimitedEnergy() || progress()->getPlayerParameters()->getEnergy() >= neededEnergy_) return WindowLayer::okAction();
+    if (progress()->getUnlimitedEnergy() || progress()->getPlayerParameters()->getEnergy() >= neededEnergy_)
+        return WindowLayer::okAction();
     if (!mayAskForMore || !needMoreEnergySelector_) return;
     executeOkAfterUpdate_ = true;
     needMoreEnergySelector_();

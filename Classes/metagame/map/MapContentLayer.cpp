@@ -19,7 +19,9 @@ constexpr float kOfferDelay = 1.4f;
 }  // namespace
 
 MapContentLayer* MapContentLayer::createFromCCBWithChpaterNumber(int chapter) {
-    auto* page = readLayoutOfClass<MapContentLayer>("MapContentLayer", mapContentCCBFileNameFromChapterNumber(chapter), PlatformParams::sharedInstance()->getMapSize()).root;
+    auto* page = readLayoutOfClass<MapContentLayer>("MapContentLayer", mapContentCCBFileNameFromChapterNumber(chapter),
+                                                    PlatformParams::sharedInstance()->getMapSize())
+                     .root;
     if (!page) return nullptr;
     page->chapter_ = chapter;
     page->loadProgress();
@@ -29,12 +31,15 @@ MapContentLayer* MapContentLayer::createFromCCBWithChpaterNumber(int chapter) {
 
 std::string MapContentLayer::mapContentCCBFileNameFromChapterNumber(int chapter) {
     const eLOCATION_TYPE location = GameProgress::getLocationTypeOfChapter(chapter);
-    const std::string page = location == eLOCATION_TYPE::Usa ? "usa_map" : location == eLOCATION_TYPE::GreatBritain ? "great_britain_map" : "china_map";
+    const std::string page = location == eLOCATION_TYPE::Usa            ? "usa_map"
+                             : location == eLOCATION_TYPE::GreatBritain ? "great_britain_map"
+                                                                        : "china_map";
     return page + (GameProgress::getDaytimeOfChapter(chapter) == eDayTime::Day ? "_day" : "_night") + ".ccbi";
 }
 
 bool MapContentLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
-    return member.bind("mapBack", back_) || member.bind("mapItemsBatchNode", menu_) || member.bindOptional("keySprite", keySprite_) || member.bindOptional("mapAnimationsNode", animations_);
+    return member.bind("mapBack", back_) || member.bind("mapItemsBatchNode", menu_) ||
+           member.bindOptional("keySprite", keySprite_) || member.bindOptional("mapAnimationsNode", animations_);
 }
 
 engine::Selector MapContentLayer::onResolveLayoutMenuSelector(std::string_view name) {
@@ -58,7 +63,8 @@ void MapContentLayer::adoptMapToCurrentResolution() {
 
 void MapContentLayer::initMapAnimations() {
     if (!animations_ || !animations_->isVisible()) return;
-    const std::string atlas = ResourcesManager::getMapAnimatedLocationSpecificAtlatPath(GameProgress::getLocationTypeOfChapter(chapter_));
+    const std::string atlas =
+        ResourcesManager::getMapAnimatedLocationSpecificAtlatPath(GameProgress::getLocationTypeOfChapter(chapter_));
     for (auto* figure : animations_->getChildrenOfType<SpineAnimatedButton>())
         figure->addSpineAnimationNamed(figure->getAnimationName(), atlas);
 }
@@ -96,7 +102,8 @@ void MapContentLayer::updateProgress() {
     for (auto* item : menu_->getChildrenOfType<ContractItem>()) {
         if (item->getTag() == progress->currentPlayingLevelNumber) {
             updateContract(item, true, 0);
-        } else if (item->getTag() == progress->getProgressLevelNumber() && item->getContractItemState() == eContractItemState::Closed) {
+        } else if (item->getTag() == progress->getProgressLevelNumber() &&
+                   item->getContractItemState() == eContractItemState::Closed) {
             updateContract(item, true, kOpeningDelay);
             if (delegate_) delegate_->startCurrentProgressContractAfterDelay(kOfferDelay);
         }

@@ -41,7 +41,9 @@ constexpr std::size_t kLotteryButton = 0;
 
 bool updateContractOnAppearFlag = false;
 
-GameProgress* progress() { return GameProgress::sharedProgress(); }
+GameProgress* progress() {
+    return GameProgress::sharedProgress();
+}
 
 }  // namespace
 
@@ -53,18 +55,23 @@ MapScene::MapScene() {
 MapScene* MapScene::createForCurrentChapter() {
     // The buttons' pictures come with the location's art.
     const int chapter = progress()->currentPlayingChapterNumber;
-    ResourcesManager::sharedManager()->loadResourcesForLocationIfNeeded(GameProgress::getLocationTypeOfChapter(chapter), GameProgress::getDaytimeOfChapter(chapter));
+    ResourcesManager::sharedManager()->loadResourcesForLocationIfNeeded(GameProgress::getLocationTypeOfChapter(chapter),
+                                                                        GameProgress::getDaytimeOfChapter(chapter));
     auto* map = readLayoutOfClass<MapScene>("MapScene", "map_scene.ccbi", Director::instance().getWinSize()).root;
     if (!map) return nullptr;
     map->pushChapter(chapter);
-    if (MapScrollLayer* scroll = map->getMapScrollLayer()) scroll->scrollWithDeltaOffsetPoint(progress()->getLastMapOffset());
+    if (MapScrollLayer* scroll = map->getMapScrollLayer())
+        scroll->scrollWithDeltaOffsetPoint(progress()->getLastMapOffset());
     return map;
 }
 
-void MapScene::updateCurrentlyPlayedContractWhenMapWillAppear() { updateContractOnAppearFlag = true; }
+void MapScene::updateCurrentlyPlayedContractWhenMapWillAppear() {
+    updateContractOnAppearFlag = true;
+}
 
 bool MapScene::startFirstChapterLevelIfNeeded() {
-    if (progress()->currentPlayingChapterNumber != 0 || progress()->getSpendEnergyFlagForLevel(0, 1) || progress()->getStarsCountOfLevel(0, 1) != 0 ||
+    if (progress()->currentPlayingChapterNumber != 0 || progress()->getSpendEnergyFlagForLevel(0, 1) ||
+        progress()->getStarsCountOfLevel(0, 1) != 0 ||
         progress()->getPlayerParameters()->getTutorialSpecialLevelsCompletedFlag(eTutorialsKeys::FirstLevel))
         return false;
     progress()->setSpendEnergyFlagForLevel(true, 0, 1);
@@ -74,7 +81,8 @@ bool MapScene::startFirstChapterLevelIfNeeded() {
 
 bool MapScene::onAssignLayoutMember(const engine::LayoutMember& member) {
     for (std::size_t i = 0; i < kButtons.size(); ++i)
-        if (member.bind(kButtons[i].item, buttons_[i].item) || member.bind(kButtons[i].title, buttons_[i].title)) return true;
+        if (member.bind(kButtons[i].item, buttons_[i].item) || member.bind(kButtons[i].title, buttons_[i].title))
+            return true;
     return member.bindOptional("removeAdItem", removeAdItem_);
 }
 
@@ -101,12 +109,17 @@ void MapScene::loadPlayerParametersPanel() {
     if (panel_) addAt(this, panel_, getContentSize().at(1, 1), {1, 1}, 10)->setDelegate(this);
 }
 
-MapScrollLayer* MapScene::getMapScrollLayer() const { return getChildByTag<MapScrollLayer>(kPageTag); }
+MapScrollLayer* MapScene::getMapScrollLayer() const {
+    return getChildByTag<MapScrollLayer>(kPageTag);
+}
 
 void MapScene::pushChapter(int chapter) {
-    if (const MapScrollLayer* shown = getMapScrollLayer(); shown && shown->getMapPage()->getItsChapterNumber() == chapter) return;
+    if (const MapScrollLayer* shown = getMapScrollLayer();
+        shown && shown->getMapPage()->getItsChapterNumber() == chapter)
+        return;
     removeChildByTag(kPageTag);
-    ResourcesManager::sharedManager()->loadResourcesForLocationIfNeeded(GameProgress::getLocationTypeOfChapter(chapter), GameProgress::getDaytimeOfChapter(chapter));
+    ResourcesManager::sharedManager()->loadResourcesForLocationIfNeeded(GameProgress::getLocationTypeOfChapter(chapter),
+                                                                        GameProgress::getDaytimeOfChapter(chapter));
     progress()->currentPlayingChapterNumber = chapter;
     progress()->setCurrentPlayingLevelNumber(GameProgress::kNoLevel);
     if (MapContentLayer* page = MapContentLayer::createFromCCBWithChpaterNumber(chapter))
@@ -157,7 +170,9 @@ void MapScene::updateLotteryButton() {
     Node* button = buttons_[kLotteryButton].item;
     button->removeChildByTag(kFreeSpinMarkTag);
     if (progress()->getPlayerParameters()->isFreeLotterySpinAvaible())
-        addSprite(button, "map_button_exclamation.png", button->getContentSize().at(0.8f, 0.75f), engine::kCenterAnchor, 1)->setTag(kFreeSpinMarkTag);
+        addSprite(button, "map_button_exclamation.png", button->getContentSize().at(0.8f, 0.75f), engine::kCenterAnchor,
+                  1)
+            ->setTag(kFreeSpinMarkTag);
 }
 
 void MapScene::pressedBackButton() {
@@ -167,7 +182,8 @@ void MapScene::pressedBackButton() {
 void MapScene::chapterButton() {
     auto* chooser = ChooseChapterWindowLayer::createFromCCB();
     if (!chooser) return;
-    chooser->setUnlockChapterSelector([this](int chapter) { showWindow(UnlockLevelsWindowLayer::createFromCCBWithChapterNumb(chapter), true); });
+    chooser->setUnlockChapterSelector(
+        [this](int chapter) { showWindow(UnlockLevelsWindowLayer::createFromCCBWithChapterNumb(chapter), true); });
     showWindow(chooser, true, [this, chooser](WindowLayer*) { changeChapterOkAction(chooser->getChapter()); });
 }
 
@@ -178,7 +194,9 @@ void MapScene::changeChapterOkAction(int chapter) {
 }
 
 void MapScene::showShop(WindowLayer* shop, bool animated) {
-    showWindow(shop, animated, [this](WindowLayer*) { if (panel_) panel_->updateProgress(); });
+    showWindow(shop, animated, [this](WindowLayer*) {
+        if (panel_) panel_->updateProgress();
+    });
 }
 
 void MapScene::showQuickPaymentMall(bool animated) {
@@ -193,18 +211,28 @@ void MapScene::showDiamondsShop(bool animated) {
     showShop(mall, animated);
 }
 
-void MapScene::showEnergyShopWindow() { showShop(EnergyShopWindowLayer::createFromCCB(), true); }
+void MapScene::showEnergyShopWindow() {
+    showShop(EnergyShopWindowLayer::createFromCCB(), true);
+}
 
-void MapScene::bundleSalesPackageButton() { showShop(BundleSalesPackWindowLayer::createFromCCB(false), true); }
+void MapScene::bundleSalesPackageButton() {
+    showShop(BundleSalesPackWindowLayer::createFromCCB(false), true);
+}
 
-void MapScene::lotteryOkAction() { showWindow(FortuneWheelWindowLayer::createFromCCB(), true); }
+void MapScene::lotteryOkAction() {
+    showWindow(FortuneWheelWindowLayer::createFromCCB(), true);
+}
 
 void MapScene::startLevel(int chapter, int level) {
-    ContractWindowLayer* contract = progress()->getStarsCountOfLevel(chapter, level) == kStarsPerLevel ? ContractRestartWindowLayer::createFromCCB(chapter, level) : ContractWindowLayer::createFromCCB(chapter, level);
+    ContractWindowLayer* contract = progress()->getStarsCountOfLevel(chapter, level) == kStarsPerLevel
+                                        ? ContractRestartWindowLayer::createFromCCB(chapter, level)
+                                        : ContractWindowLayer::createFromCCB(chapter, level);
     if (contract) contract->offerOn(this, true);
 }
 
 void MapScene::startCurrentProgressContractAfterDelay(float seconds) {
     if (areWindowsInStack()) return;
-    scheduleOnce(kContractOffer, [this] { startLevel(progress()->currentPlayingChapterNumber, progress()->getProgressLevelNumber()); }, seconds);
+    scheduleOnce(
+        kContractOffer,
+        [this] { startLevel(progress()->currentPlayingChapterNumber, progress()->getProgressLevelNumber()); }, seconds);
 }

@@ -10,7 +10,10 @@
 class MapScrollLayer;
 
 /// The screen between the main menu and the levels: one chapter's page, the player's panel and the ways to the shops.
-class MapScene : public WindowsManagerLayer, public engine::LayoutOwner, public PlayerParametersLayerDelegate, public MapActionsDelegate {
+class MapScene : public WindowsManagerLayer,
+                 public engine::LayoutOwner,
+                 public PlayerParametersLayerDelegate,
+                 public MapActionsDelegate {
 public:
     MapScene();
 

@@ -9,7 +9,8 @@
 
 using engine::Vec2;
 
-MapScrollLayer::MapScrollLayer(MapContentLayer* page, MapActionsDelegate* delegate) : page_(page), avatar_(engine::make<MapAvatarNode>()) {
+MapScrollLayer::MapScrollLayer(MapContentLayer* page, MapActionsDelegate* delegate)
+    : page_(page), avatar_(engine::make<MapAvatarNode>()) {
     auto* content = engine::make<Node>();
     content->setContentSize(page->getContentSize());
     content->addChild(page);
@@ -55,7 +56,8 @@ void MapScrollLayer::updateAvatar(bool animated) {
 
     // The last button is too near the page's end for a badge on its right.
     const bool flipped = level == kLevelsPerChapter;
-    const Vec2 beside = button->getPosition() + (button->getContentSize() * button->getScale()).at(flipped ? -0.15f : 0.15f, -0.3f);
+    const Vec2 beside =
+        button->getPosition() + (button->getContentSize() * button->getScale()).at(flipped ? -0.15f : 0.15f, -0.3f);
     const Vec2 target = getContentNode()->convertToNodeSpace(button->getParent()->convertToWorldSpace(beside));
     if (animated)
         avatar_->runAction(ease(moveTo(1, target), engine::Ease::SineInOut));
@@ -71,6 +73,7 @@ void MapScrollLayer::updateMapOffset() {
     const Node* button = page_->getContractItemWithNumber(level);
     if (!button || (played != GameProgress::kNoLevel && level != played + 1)) return;
 
-    const float pastMiddle = button->getParent()->convertToWorldSpace(button->getPosition()).x - engine::Director::instance().getWinSize().width / 2;
+    const float pastMiddle = button->getParent()->convertToWorldSpace(button->getPosition()).x -
+                             engine::Director::instance().getWinSize().width / 2;
     if (pastMiddle > 0) scrollWithDeltaOffsetPoint({-pastMiddle, 0}, 0.5f, eEASE_TYPES::In);
 }

@@ -16,7 +16,8 @@ public:
     void updateProgress();
 
     void setTouchEnabled(bool enabled) override;
-    void scrollWithDeltaOffsetPoint(engine::Vec2 delta, float duration = 0, eEASE_TYPES ease = eEASE_TYPES::Linear) override;
+    void scrollWithDeltaOffsetPoint(engine::Vec2 delta, float duration = 0,
+                                    eEASE_TYPES ease = eEASE_TYPES::Linear) override;
 
 private:
     void dragOutAction(const engine::Touch& touch, MenuBatchItem* sender) override;

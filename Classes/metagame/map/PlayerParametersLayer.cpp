@@ -13,23 +13,30 @@ namespace {
 
 constexpr std::string_view kRecovery = "recovery";
 
-PlayerParameters* player() { return GameProgress::sharedProgress()->getPlayerParameters(); }
+PlayerParameters* player() {
+    return GameProgress::sharedProgress()->getPlayerParameters();
+}
 
 }  // namespace
 
 PlayerParametersLayer* PlayerParametersLayer::createFromCCB() {
-    return engine::readLayout<PlayerParametersLayer>("hero_statuses.ccbi", PlatformParams::CURRENT_INTERFACE_ACTIVE_SIZE()).root;
+    return engine::readLayout<PlayerParametersLayer>("hero_statuses.ccbi",
+                                                     PlatformParams::CURRENT_INTERFACE_ACTIVE_SIZE())
+        .root;
 }
 
 bool PlayerParametersLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
     return member.bind("energyLabel", energyLabel_) || member.bind("diamondsLabel", diamondsLabel_) ||
            member.bind("energySprite", energySprite_) || member.bind("diamondsSprite", diamondsSprite_) ||
            member.bind("addDiamondsSprite", addDiamondsSprite_) || member.bind("addEnergySprite", addEnergySprite_) ||
-           member.bind("energySliderSprite", energySliderSprite_) || member.bind("energyBackSprite", energyBackSprite_) ||
-           member.bind("energySpriteBackPlus", energySpriteBackPlus_) || member.bind("diamondsBackSprite", diamondsBackSprite_) ||
-           member.bind("diamondsSpriteBackPlus", diamondsSpriteBackPlus_) || member.bind("timerValueLabel", timerValueLabel_) ||
-           member.bind("timerBackSprite", timerBackSprite_) || member.bind("addDiamondsButton", addDiamondsButton_) ||
-           member.bind("addEnergyButton", addEnergyButton_) || member.bind("energyNode", energyNode_);
+           member.bind("energySliderSprite", energySliderSprite_) ||
+           member.bind("energyBackSprite", energyBackSprite_) ||
+           member.bind("energySpriteBackPlus", energySpriteBackPlus_) ||
+           member.bind("diamondsBackSprite", diamondsBackSprite_) ||
+           member.bind("diamondsSpriteBackPlus", diamondsSpriteBackPlus_) ||
+           member.bind("timerValueLabel", timerValueLabel_) || member.bind("timerBackSprite", timerBackSprite_) ||
+           member.bind("addDiamondsButton", addDiamondsButton_) || member.bind("addEnergyButton", addEnergyButton_) ||
+           member.bind("energyNode", energyNode_);
 }
 
 engine::Selector PlayerParametersLayer::onResolveLayoutControlSelector(std::string_view name) {
@@ -58,17 +65,20 @@ void PlayerParametersLayer::adjustToCurrentResolution() {
     fit(diamondsSprite_, energySprite_, diamondsSprite_->getScale() * height * 100 / 640);
     fit(addDiamondsSprite_, addEnergySprite_, 0.02f * height / addDiamondsSprite_->getScale());
 
-    for (engine::NineSliceSprite* back : {timerBackSprite_.get(), energyBackSprite_.get(), diamondsBackSprite_.get(), diamondsSpriteBackPlus_.get(), energySpriteBackPlus_.get()})
+    for (engine::NineSliceSprite* back : {timerBackSprite_.get(), energyBackSprite_.get(), diamondsBackSprite_.get(),
+                                          diamondsSpriteBackPlus_.get(), energySpriteBackPlus_.get()})
         setSizeWithPlatformCorners(back, back->getContentSize());
     timerValueLabel_->setFontSize(0.05f * height);
 }
 
 void PlayerParametersLayer::setEnergy(int energy) {
     setNumber(energyLabel_, energy);
-    const float filled = std::min(static_cast<float>(energy) / static_cast<float>(player()->getMaxAutoRecoverEnergyValue()), 1.0f);
+    const float filled =
+        std::min(static_cast<float>(energy) / static_cast<float>(player()->getMaxAutoRecoverEnergyValue()), 1.0f);
     // Any narrower, and the bar's rounded ends would cross.
     const float narrowest = energySliderSprite_->getInsets().right;
-    setSizeWithPlatformCorners(energySliderSprite_, {std::max(filled * fullBarSize_.width, narrowest), fullBarSize_.height});
+    setSizeWithPlatformCorners(energySliderSprite_,
+                               {std::max(filled * fullBarSize_.width, narrowest), fullBarSize_.height});
 }
 
 void PlayerParametersLayer::setEnergyUnlimited() {
@@ -111,7 +121,8 @@ void PlayerParametersLayer::startEnergyRecoveringUpdateProcedureIfNeeded() {
     const bool recovering = player()->getEnergy() < player()->getMaxAutoRecoverEnergyValue();
     makeTimerVisible(recovering);
     if (recovering)
-        schedule(kRecovery, [this](float) { startEnergyRecoveringUpdateProcedureIfNeeded(); }, recovered ? 1 : 0.5f);
+        schedule(
+            kRecovery, [this](float) { startEnergyRecoveringUpdateProcedureIfNeeded(); }, recovered ? 1 : 0.5f);
     else
         unschedule(kRecovery);
 }
@@ -139,5 +150,6 @@ engine::Node* PlayerParametersLayer::nodeForTouch(const engine::Touch& touch) {
 void PlayerParametersLayer::activateNode(Node* node) {
     const bool energy = node == energySprite_;
     if (energy && !energyNode_->isVisible()) return;
-    HintLayer::showHint(energy ? eHints_types::Energy : eHints_types::Diamonds, node->getParent()->convertToWorldSpace(node->getPosition()));
+    HintLayer::showHint(energy ? eHints_types::Energy : eHints_types::Diamonds,
+                        node->getParent()->convertToWorldSpace(node->getPosition()));
 }

@@ -13,13 +13,16 @@ namespace {
 constexpr int kChaptersPerPage = 2;
 constexpr int kStarsPerChapter = kLevelsPerChapter * kStarsPerLevel;
 
-GameProgress* progress() { return GameProgress::sharedProgress(); }
+GameProgress* progress() {
+    return GameProgress::sharedProgress();
+}
 
 void addPriceInStars(engine::Node* item, int stars) {
     const engine::Size size = item->getContentSize();
     engine::Node* badge = addSprite(item, "chapter_unlock.png", size.at(0.5f, 0), {0.5f, 0});
     scaleToWidth(badge, 1.1f * size.width);
-    scaleToHeight(addAt(item, makeCaption(std::to_string(stars)), size.at(0.65f, 0), {0.5f, 0}), 0.4f * badge->getContentSize().height * badge->getScale());
+    scaleToHeight(addAt(item, makeCaption(std::to_string(stars)), size.at(0.65f, 0), {0.5f, 0}),
+                  0.4f * badge->getContentSize().height * badge->getScale());
 }
 
 }  // namespace
@@ -46,15 +49,18 @@ void ChooseChapterWindowLayer::fillPage(int page, Node* node) {
     const engine::Size size = node->getContentSize();
     MenuBatch* menu = addMenuOver(node);
     for (const int side : {0, 1})
-        addAt(menu, createMenuItemForChapterNubmer(kChaptersPerPage * page + side, 0.8f * size.height), size.at(side ? 0.75f : 0.25f, 0.55f));
+        addAt(menu, createMenuItemForChapterNubmer(kChaptersPerPage * page + side, 0.8f * size.height),
+              size.at(side ? 0.75f : 0.25f, 0.55f));
 
     scaleToHeight(addSprite(node, "chapter_status_stars.png", size.at(0.4f, 0.07f)), 0.13f * size.height);
-    const std::string stars = engine::format("%d/%d", progress()->getSummaryStarsCount(), kChapterCount * kStarsPerChapter);
+    const std::string stars =
+        engine::format("%d/%d", progress()->getSummaryStarsCount(), kChapterCount * kStarsPerChapter);
     addAt(node, makeTextLabel(stars, 0.12f * size.height), size.at(0.57f, 0.07f));
 }
 
 MenuBatchItem* ChooseChapterWindowLayer::createMenuItemForChapterNubmer(int chapter, float height) {
-    auto* item = engine::make<MenuBatchItem>(ResourcesManager::chapterSpriteNameOfLocation(GameProgress::getLocationTypeOfChapter(chapter), GameProgress::getDaytimeOfChapter(chapter)));
+    auto* item = engine::make<MenuBatchItem>(ResourcesManager::chapterSpriteNameOfLocation(
+        GameProgress::getLocationTypeOfChapter(chapter), GameProgress::getDaytimeOfChapter(chapter)));
     item->setTag(chapter);
     scaleToHeight(item, height);
 

@@ -10,7 +10,9 @@ public:
 
     /// The one that was pressed last.
     int getChapter() const { return chapter_; }
-    void setUnlockChapterSelector(std::function<void(int chapter)> selector) { unlockChapterSelector_ = std::move(selector); }
+    void setUnlockChapterSelector(std::function<void(int chapter)> selector) {
+        unlockChapterSelector_ = std::move(selector);
+    }
 
     void updateWindow() override;
 

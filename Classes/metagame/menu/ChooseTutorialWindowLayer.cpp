@@ -37,13 +37,21 @@ constexpr int kPageCount = kSlots.size() / 2;
 // Every lesson but the powerful bomb's.
 constexpr int kLessonsForAward = 4090;
 
-PlayerParameters* player() { return GameProgress::sharedProgress()->getPlayerParameters(); }
+PlayerParameters* player() {
+    return GameProgress::sharedProgress()->getPlayerParameters();
+}
 
-eTutorialsKeys keyOf(int slot) { return slot == kAwardSlot ? eTutorialsKeys::None : TutorialTables::kLessons[slot - 1].key; }
+eTutorialsKeys keyOf(int slot) {
+    return slot == kAwardSlot ? eTutorialsKeys::None : TutorialTables::kLessons[slot - 1].key;
+}
 
-bool isAwardGiven() { return player()->getTotorialSpecialLevelsCompletedAwardFlag(); }
+bool isAwardGiven() {
+    return player()->getTotorialSpecialLevelsCompletedAwardFlag();
+}
 
-bool isLeftToPlay(int slot) { return slot != kAwardSlot && !player()->getTutorialSpecialLevelsCompletedFlag(keyOf(slot)); }
+bool isLeftToPlay(int slot) {
+    return slot != kAwardSlot && !player()->getTutorialSpecialLevelsCompletedFlag(keyOf(slot));
+}
 
 engine::Node* createBackSprite(engine::Size size) {
     auto* back = make<engine::NineSliceSprite>("window_character_blue.png");
@@ -57,12 +65,15 @@ engine::Node* createBackSprite(engine::Size size) {
 
 ChooseTutorialWindowLayer::ChooseTutorialWindowLayer() : PagedWindow(kPageCount) {}
 
-ChooseTutorialWindowLayer* ChooseTutorialWindowLayer::createFromCCB() { return readWindow<ChooseTutorialWindowLayer>("ChooseTutorialWindowLayer", "window_choose_tutorials.ccbi"); }
+ChooseTutorialWindowLayer* ChooseTutorialWindowLayer::createFromCCB() {
+    return readWindow<ChooseTutorialWindowLayer>("ChooseTutorialWindowLayer", "window_choose_tutorials.ccbi");
+}
 
 void ChooseTutorialWindowLayer::fillPage(int page, Node* node) {
     const engine::Size size = node->getContentSize();
     for (const int side : {0, 1})
-        addAt(node, tutorialItemNode(2 * page + side, {0.45f * size.width, 0.9f * size.height}), size.at(side ? 0.75f : 0.25f, 0.45f));
+        addAt(node, tutorialItemNode(2 * page + side, {0.45f * size.width, 0.9f * size.height}),
+              size.at(side ? 0.75f : 0.25f, 0.45f));
 }
 
 engine::Node* ChooseTutorialWindowLayer::tutorialItemNode(int slot, engine::Size size) {
@@ -76,7 +87,8 @@ engine::Node* ChooseTutorialWindowLayer::tutorialItemNode(int slot, engine::Size
     scaleToFit(item, size * (0.9f * 0.8f));
     addAt(addMenuOver(node), item, size.center(), {0.5f, 0.4f});
 
-    Node* title = addAt(node, makeTextLabel(LocalizedString(kSlots[slot].titleKey), 0.135f * size.height), size.at(0.873f, 0.045f), {1, 0});
+    Node* title = addAt(node, makeTextLabel(LocalizedString(kSlots[slot].titleKey), 0.135f * size.height),
+                        size.at(0.873f, 0.045f), {1, 0});
     if (const float room = 0.82f * size.width; title->getContentSize().width > room) scaleToWidth(title, room);
 
     completedMarks_[slot] = addSprite(node, "tutorial_icon_ok.png", size.at(0.9f, 0.1f));
@@ -89,7 +101,8 @@ void ChooseTutorialWindowLayer::onEnterTransitionDidFinish() {
     PagedWindow::onEnterTransitionDidFinish();
     updatePagesContent();
     analyzePageChangingNeccessity();
-    scheduleOnce("award", [this] { analyzeForTutorialAwardGiving(); }, 0);
+    scheduleOnce(
+        "award", [this] { analyzeForTutorialAwardGiving(); }, 0);
 }
 
 void ChooseTutorialWindowLayer::updatePagesContent() {
@@ -128,7 +141,8 @@ void ChooseTutorialWindowLayer::slotAction(Node* item) {
         GameDirector::sharedDirector()->startTutorialLevel(key);
     };
     const ResourcesManager* resources = ResourcesManager::sharedManager();
-    if (resources->getResourcesLocation() == TutorialTables::getTutorialSpecialLevelsLocation() && resources->getResourcesDayTime() == TutorialTables::getTutorialSpecialLevelsDayTime())
+    if (resources->getResourcesLocation() == TutorialTables::getTutorialSpecialLevelsLocation() &&
+        resources->getResourcesDayTime() == TutorialTables::getTutorialSpecialLevelsDayTime())
         start();
     else
         afterLoadingViewIsSeen(start);

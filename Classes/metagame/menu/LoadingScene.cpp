@@ -14,7 +14,8 @@ using engine::Director;
 engine::Scene* LoadingScene::scene() {
     auto* layer = engine::readLayout<LoadingScene>("loading.ccbi", Director::instance().getWinSize()).root;
     if (!layer) return nullptr;
-    layer->scheduleOnce("load", [layer] { layer->loadResources(); }, 0.5f);
+    layer->scheduleOnce(
+        "load", [layer] { layer->loadResources(); }, 0.5f);
     return engine::make<engine::Scene>(layer);
 }
 
@@ -25,7 +26,8 @@ bool LoadingScene::onAssignLayoutMember(const engine::LayoutMember& member) {
 void LoadingScene::onNodeLoaded() {
     setLocalizedText(loadingLabel_, "LOADING_TITLE");
     const float scale = MultiResolutionScaling::calculateScaleOfBackToActiveInterfaceZone(backSprite_);
-    MultiResolutionScaling::applyScaleToAllSpecializedChilds(this, scale, MultiResolutionScaling::kUnscaled, scale, MultiResolutionScaling::kUnscaled);
+    MultiResolutionScaling::applyScaleToAllSpecializedChilds(this, scale, MultiResolutionScaling::kUnscaled, scale,
+                                                             MultiResolutionScaling::kUnscaled);
 }
 
 void LoadingScene::onExit() {
@@ -39,7 +41,8 @@ void LoadingScene::loadResources() {
     resources->loadPhysicsModels();
     resources->loadMainMenuResources();
     resources->loadMenuWindowsResources();
-    resources->loadResourcesForLocationIfNeeded(GameProgress::getLocationTypeOfChapter(chapter), GameProgress::getDaytimeOfChapter(chapter));
+    resources->loadResourcesForLocationIfNeeded(GameProgress::getLocationTypeOfChapter(chapter),
+                                                GameProgress::getDaytimeOfChapter(chapter));
     resources->loadGameWorldResourcesCommon();
     resources->loadEffectsResources();
     CachedFilesDictionary::shared();  // or else the first explosion would read the particle files

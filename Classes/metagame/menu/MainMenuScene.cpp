@@ -19,10 +19,13 @@
 
 using Pushed = StatisticsManager::ePushTheButtonReason;
 
-MainMenuScene::MainMenuScene() { setBackKeyEnabled(true); }
+MainMenuScene::MainMenuScene() {
+    setBackKeyEnabled(true);
+}
 
 engine::Scene* MainMenuScene::sceneRunning(std::string_view timeline) {
-    const auto [menu, timelines] = engine::readLayout<MainMenuScene>("main_menu.ccbi", PlatformParams::CURRENT_INTERFACE_ACTIVE_SIZE());
+    const auto [menu, timelines] =
+        engine::readLayout<MainMenuScene>("main_menu.ccbi", PlatformParams::CURRENT_INTERFACE_ACTIVE_SIZE());
     if (!menu) return nullptr;
     menu->initSpineAnimations();
     menu->initCatHead();
@@ -43,16 +46,21 @@ engine::Scene* MainMenuScene::startScene() {
     return scene;
 }
 
-engine::Scene* MainMenuScene::defaultScene() { return sceneRunning("Loop"); }
+engine::Scene* MainMenuScene::defaultScene() {
+    return sceneRunning("Loop");
+}
 
 bool MainMenuScene::onAssignLayoutMember(const engine::LayoutMember& member) {
     return member.bind("backSprite", backSprite_) || member.bind("mainHeroPosNode", mainHeroPosNode_) ||
-           member.bind("catHead1", catHeads_[0]) || member.bind("catHead2", catHeads_[1]) || member.bind("catHead3", catHeads_[2]) ||
-           member.bind("soundOffItem", soundOffItem_) || member.bind("soundOnItem", soundOnItem_) ||
-           member.bindOptional("facebookIconFrame", facebookIconFrame_) || member.bindOptional("facebookIconSprite", facebookIconSprite_) ||
+           member.bind("catHead1", catHeads_[0]) || member.bind("catHead2", catHeads_[1]) ||
+           member.bind("catHead3", catHeads_[2]) || member.bind("soundOffItem", soundOffItem_) ||
+           member.bind("soundOnItem", soundOnItem_) || member.bindOptional("facebookIconFrame", facebookIconFrame_) ||
+           member.bindOptional("facebookIconSprite", facebookIconSprite_) ||
            member.bindOptional("quitButton", quitButton_) || member.bindOptional("infoButtonTitle", infoButtonTitle_) ||
-           member.bindOptional("playButtonTitle", playButtonTitle_) || member.bindOptional("lotteryButtonTitle", lotteryButtonTitle_) ||
-           member.bindOptional("googlePlayItem", googlePlayItem_) || member.bindOptional("gameCenterItem", gameCenterItem_);
+           member.bindOptional("playButtonTitle", playButtonTitle_) ||
+           member.bindOptional("lotteryButtonTitle", lotteryButtonTitle_) ||
+           member.bindOptional("googlePlayItem", googlePlayItem_) ||
+           member.bindOptional("gameCenterItem", gameCenterItem_);
 }
 
 engine::Selector MainMenuScene::onResolveLayoutMenuSelector(std::string_view name) {
@@ -75,12 +83,14 @@ void MainMenuScene::onNodeLoaded() {
     setLocalizedText(playButtonTitle_, "MAIN_MENU_PLAY_TITLE");
     setLocalizedText(lotteryButtonTitle_, "MAIN_MENU_LOTTERY_TITLE");
     const float scale = MultiResolutionScaling::calculateScaleOfBackToActiveInterfaceZone(backSprite_);
-    MultiResolutionScaling::applyScaleToAllSpecializedChilds(this, scale, PlatformParams::PARTICLES_SCALE() / 2, scale, MultiResolutionScaling::kUnscaled);
+    MultiResolutionScaling::applyScaleToAllSpecializedChilds(this, scale, PlatformParams::PARTICLES_SCALE() / 2, scale,
+                                                             MultiResolutionScaling::kUnscaled);
     logLayoutLoaded("MainMenuScene");
 }
 
 void MainMenuScene::initSpineAnimations() {
-    if (engine::Skeleton* hero = addMenuFigure(mainHeroPosNode_, "main_menu_hero", {0.5f, 0})) hero->setAnimation("idle_1", true);
+    if (engine::Skeleton* hero = addMenuFigure(mainHeroPosNode_, "main_menu_hero", {0.5f, 0}))
+        hero->setAnimation("idle_1", true);
 }
 
 void MainMenuScene::initCatHead() {
@@ -107,10 +117,13 @@ void MainMenuScene::showTutorials() {
     showWindow(chooser, true);
 }
 
-void MainMenuScene::showTutorialAwardWindow(bool awardGiven) { showWindow(TutorialAwardWindowLayer::createFromCCBWithAwardGivenFlag(awardGiven), true); }
+void MainMenuScene::showTutorialAwardWindow(bool awardGiven) {
+    showWindow(TutorialAwardWindowLayer::createFromCCBWithAwardGivenFlag(awardGiven), true);
+}
 
 void MainMenuScene::quitGame() {
-    showWindow(QuitGameWindowLayer::createFromCCB(), true, [](WindowLayer*) { GameDirector::sharedDirector()->quitFromGame(); });
+    showWindow(QuitGameWindowLayer::createFromCCB(), true,
+               [](WindowLayer*) { GameDirector::sharedDirector()->quitFromGame(); });
     StatisticsManager::pushTheButton(Pushed::ExitGame);
 }
 
@@ -133,7 +146,9 @@ void MainMenuScene::showFacebook() {
     StatisticsManager::facebookClick(StatisticsManager::eFacebookReason::MainMenu);
 }
 
-void MainMenuScene::facebookDidLogin() { StatisticsManager::facebookLogin(StatisticsManager::eFacebookReason::MainMenu); }
+void MainMenuScene::facebookDidLogin() {
+    StatisticsManager::facebookLogin(StatisticsManager::eFacebookReason::MainMenu);
+}
 
 void MainMenuScene::setTouchEnabled(bool enabled) {
     setBackKeyEnabled(enabled);

@@ -8,7 +8,10 @@
 #include "toolkit/windows/WindowsManagerLayer.h"
 
 /// The title screen.
-class MainMenuScene : public WindowsManagerLayer, public engine::LayoutOwner, private FacebookWrapperDelegate, private ChooseTutorialWindowDelegate {
+class MainMenuScene : public WindowsManagerLayer,
+                      public engine::LayoutOwner,
+                      private FacebookWrapperDelegate,
+                      private ChooseTutorialWindowDelegate {
 public:
     MainMenuScene();
 

@@ -13,8 +13,9 @@ constexpr int kInactiveDotTag = 100;
 }  // namespace
 
 bool PagedWindow::onAssignLayoutMember(const engine::LayoutMember& member) {
-    return member.bind("scrollView", scrollView_) || member.bind("pageLeft", pageLeft_) || member.bind("pageRight", pageRight_) ||
-           member.bind("pageControlNode", pageControlNode_) || WindowLayer::onAssignLayoutMember(member);
+    return member.bind("scrollView", scrollView_) || member.bind("pageLeft", pageLeft_) ||
+           member.bind("pageRight", pageRight_) || member.bind("pageControlNode", pageControlNode_) ||
+           WindowLayer::onAssignLayoutMember(member);
 }
 
 engine::Selector PagedWindow::onResolveLayoutMenuSelector(std::string_view name) {
@@ -34,7 +35,9 @@ void PagedWindow::onNodeLoaded() {
     selectPage(0, false);
 }
 
-float PagedWindow::pageWidth() const { return 1.5f * scrollView_->getContentSize().width; }
+float PagedWindow::pageWidth() const {
+    return 1.5f * scrollView_->getContentSize().width;
+}
 
 void PagedWindow::initPages() {
     auto* container = make<Node>();
@@ -65,7 +68,8 @@ void PagedWindow::initPageControl() {
     pageControlNode_->setContentSize({2 * height * static_cast<float>(pageCount_), height});
     for (int page = 0; page < pageCount_; ++page) {
         for (const bool active : {true, false}) {
-            Node* dot = addSprite(pageControlNode_, active ? "page_point_active.png" : "page_point_inactive.png", {2 * height * static_cast<float>(page), 0}, {0, 0});
+            Node* dot = addSprite(pageControlNode_, active ? "page_point_active.png" : "page_point_inactive.png",
+                                  {2 * height * static_cast<float>(page), 0}, {0, 0});
             dot->setTag(active ? page : kInactiveDotTag + page);
             scaleToHeight(dot, height);
         }
@@ -92,7 +96,13 @@ void PagedWindow::afterLoadingViewIsSeen(std::function<void()> work) {
     loading_ = true;
     GameDirector::sharedDirector()->showLoadingView();
     // A touch comes before its frame's step, so the step after that is the first to follow a drawing.
-    scheduleOnce("load", [this, work] { loading_ = false; work(); }, 2 * engine::kFrameSeconds);
+    scheduleOnce(
+        "load",
+        [this, work] {
+            loading_ = false;
+            work();
+        },
+        2 * engine::kFrameSeconds);
 }
 
 void PagedWindow::closeWindow() {

@@ -3,10 +3,13 @@
 #include "shell/services/PromotionServicesBridge.h"
 #include "skeleton/Skeleton.h"
 
-QuitWindowLayer* QuitWindowLayer::createFromCCB() { return readWindow<QuitWindowLayer>("QuitWindowLayer", "window_quit.ccbi"); }
+QuitWindowLayer* QuitWindowLayer::createFromCCB() {
+    return readWindow<QuitWindowLayer>("QuitWindowLayer", "window_quit.ccbi");
+}
 
 bool QuitWindowLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
-    return member.bindOptional("yesButtonTitle", yesLabel_) || member.bindOptional("noButtonTitle", noLabel_) || WindowLayer::onAssignLayoutMember(member);
+    return member.bindOptional("yesButtonTitle", yesLabel_) || member.bindOptional("noButtonTitle", noLabel_) ||
+           WindowLayer::onAssignLayoutMember(member);
 }
 
 void QuitWindowLayer::initSpineAnimation() {
@@ -26,7 +29,9 @@ void QuitWindowLayer::closeWindow() {
     WindowLayer::closeWindow();
 }
 
-QuitGameWindowLayer* QuitGameWindowLayer::createFromCCB() { return readWindow<QuitGameWindowLayer>("QuitGameWindowLayer", "window_quit_game.ccbi"); }
+QuitGameWindowLayer* QuitGameWindowLayer::createFromCCB() {
+    return readWindow<QuitGameWindowLayer>("QuitGameWindowLayer", "window_quit_game.ccbi");
+}
 
 void QuitGameWindowLayer::fillWithLocalizedString() {
     QuitWindowLayer::fillWithLocalizedString();

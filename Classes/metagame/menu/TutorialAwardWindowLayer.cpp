@@ -6,7 +6,8 @@ TutorialAwardWindowLayer* TutorialAwardWindowLayer::createFromCCBWithAwardGivenF
     auto* window = readWindow<TutorialAwardWindowLayer>("TutorialAwardWindowLayer", "window_tutorial_award.ccbi");
     if (!window) return nullptr;
     window->awardGiven_ = awardGiven;
-    setLocalizedText(window->textBoxLabel_, awardGiven ? "TUTORIAL_AWARD_WINDOW_TEXT_GIVEN" : "TUTORIAL_AWARD_WINDOW_TEXT_NOT_GIVEN");
+    setLocalizedText(window->textBoxLabel_,
+                     awardGiven ? "TUTORIAL_AWARD_WINDOW_TEXT_GIVEN" : "TUTORIAL_AWARD_WINDOW_TEXT_NOT_GIVEN");
     return window;
 }
 

@@ -19,7 +19,9 @@ inline constexpr BonusLot buyBonusLots[] = {
 };
 
 /// Every bonus has one.
-constexpr const BonusLot& bonusLotOfBonusType(eBonusTypes bonus) { return *std::ranges::find(buyBonusLots, bonus, &BonusLot::bonus); }
+constexpr const BonusLot& bonusLotOfBonusType(eBonusTypes bonus) {
+    return *std::ranges::find(buyBonusLots, bonus, &BonusLot::bonus);
+}
 
 // How many of each of the four bonuses a package holds.
 inline constexpr int kTntPackageCount = 12;

@@ -14,7 +14,8 @@ constexpr std::size_t kLongestText = 199;
 }  // namespace
 
 BundleSalesPackWindowLayer* BundleSalesPackWindowLayer::createFromCCB(bool levelGuideMode) {
-    auto* window = readWindow<BundleSalesPackWindowLayer>("BundleSalesPackWindowLayer", "window_bundle_sales_pack.ccbi");
+    auto* window =
+        readWindow<BundleSalesPackWindowLayer>("BundleSalesPackWindowLayer", "window_bundle_sales_pack.ccbi");
     if (!window) return nullptr;
     window->showTexts(levelGuideMode);
     window->listenToStore();
@@ -28,16 +29,20 @@ engine::Selector BundleSalesPackWindowLayer::onResolveLayoutControlSelector(std:
 
 void BundleSalesPackWindowLayer::showTexts(bool levelGuideMode) {
     setTitle(levelGuideMode ? "BUNDLE_SALES_PACK_WINDOW_LEVEL_GUIDE_TITLE" : "BUNDLE_SALES_PACK_WINDOW_TITLE");
-    const std::string pattern = LocalizedString(levelGuideMode ? "BUNDLE_SALES_PACK_WINDOW_LEVEL_GUIDE_TEXT" : "BUNDLE_SALES_PACK_WINDOW_TEXT");
+    const std::string pattern =
+        LocalizedString(levelGuideMode ? "BUNDLE_SALES_PACK_WINDOW_LEVEL_GUIDE_TEXT" : "BUNDLE_SALES_PACK_WINDOW_TEXT");
     const std::string count = std::to_string(kTntPackageCount);
-    setText(textBoxLabel_, engine::truncateUtf8(engine::substitute(pattern, {count, count, count, count, count}), kLongestText));
+    setText(textBoxLabel_,
+            engine::truncateUtf8(engine::substitute(pattern, {count, count, count, count, count}), kLongestText));
     setLocalizedText(priceLabel_, "BUNDLE_SALES_PACK_PRICE_TITLE");
     setLocalizedText(okTitle_, levelGuideMode ? "CONTINUE_TITLE" : "CLAIM_TITLE");
     for (auto* label : getChildrenOfType<engine::BitmapLabel>())
         if (label->getTag() == kCountLabelTag) setMultiplier(label, kTntPackageCount);
 }
 
-void BundleSalesPackWindowLayer::inAppProductsDownloaded() { setText(okTitle_, store()->getPriceOfProduct(kProduct)); }
+void BundleSalesPackWindowLayer::inAppProductsDownloaded() {
+    setText(okTitle_, store()->getPriceOfProduct(kProduct));
+}
 
 void BundleSalesPackWindowLayer::productPurchased(iap::eProductTypes product) {
     if (product != kProduct) return;

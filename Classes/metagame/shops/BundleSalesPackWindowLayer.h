@@ -8,7 +8,9 @@ public:
     static BundleSalesPackWindowLayer* createFromCCB(bool levelGuideMode);
 
 private:
-    bool onAssignLayoutMember(const engine::LayoutMember& member) override { return member.bind("priceLabel", priceLabel_) || StoreWindow::onAssignLayoutMember(member); }
+    bool onAssignLayoutMember(const engine::LayoutMember& member) override {
+        return member.bind("priceLabel", priceLabel_) || StoreWindow::onAssignLayoutMember(member);
+    }
     engine::Selector onResolveLayoutControlSelector(std::string_view name) override;
     void initSpineAnimation() override { initSpineAnimationWithName("menu_woman", "idle"); }
     void showTexts(bool levelGuideMode);

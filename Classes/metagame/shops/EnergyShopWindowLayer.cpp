@@ -14,8 +14,10 @@ constexpr int kPackPrice = 600;
 constexpr float kTimerSeconds = 0.5f;
 
 std::string energyText(int amount) {
-    const char* several = amount >= 2 && amount <= 4 ? "ENERGY_LACK_WINDOW_VALUE_TWO_TILL_FOUR_NAME" : "ENERGY_LACK_WINDOW_VALUE_MORE_THEN_FIVE_NAME";
-    return engine::format("+%d %s", amount, LocalizedString(amount == 1 ? "ENERGY_LACK_WINDOW_VALUE_ONE_NAME" : several).c_str());
+    const char* several = amount >= 2 && amount <= 4 ? "ENERGY_LACK_WINDOW_VALUE_TWO_TILL_FOUR_NAME"
+                                                     : "ENERGY_LACK_WINDOW_VALUE_MORE_THEN_FIVE_NAME";
+    return engine::format("+%d %s", amount,
+                          LocalizedString(amount == 1 ? "ENERGY_LACK_WINDOW_VALUE_ONE_NAME" : several).c_str());
 }
 
 }  // namespace
@@ -24,14 +26,16 @@ EnergyShopWindowLayer* EnergyShopWindowLayer::createFromCCB() {
     auto* shop = readWindow<EnergyShopWindowLayer>("EnergyShopWindowLayer", "window_energy_shop.ccbi");
     if (!shop) return nullptr;
     shop->updateTimer();
-    shop->schedule("timer", [shop](float) { shop->updateTimer(); }, kTimerSeconds);
+    shop->schedule(
+        "timer", [shop](float) { shop->updateTimer(); }, kTimerSeconds);
     shop->listenToStore();
     return shop;
 }
 
 bool EnergyShopWindowLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
-    return member.bind("energyValuesNode", energyValues_) || member.bind("priceValuesNode", priceValues_) || member.bind("lastedTimeLabel", lastedTimeLabel_) ||
-           member.bind("unlimitlabel", unlimitLabel_) || RubyShopWindow::onAssignLayoutMember(member);
+    return member.bind("energyValuesNode", energyValues_) || member.bind("priceValuesNode", priceValues_) ||
+           member.bind("lastedTimeLabel", lastedTimeLabel_) || member.bind("unlimitlabel", unlimitLabel_) ||
+           RubyShopWindow::onAssignLayoutMember(member);
 }
 
 void EnergyShopWindowLayer::fillWithLocalizedString() {

@@ -27,11 +27,13 @@ constexpr int kPrizePictureTag = 100;
 constexpr int kPrizeCountTag = 101;
 
 constexpr int kAllWeights = 100;
-static_assert(std::accumulate(LOTS_ORDER.begin(), LOTS_ORDER.end(), 0, [](int sum, const FortuneLot& lot) { return sum + lot.weight; }) == kAllWeights);
+static_assert(std::accumulate(LOTS_ORDER.begin(), LOTS_ORDER.end(), 0,
+                              [](int sum, const FortuneLot& lot) { return sum + lot.weight; }) == kAllWeights);
 
 int randomizeResultLot() {
     int sector = 0;
-    for (int draw = static_cast<int>(engine::randomBelow(kAllWeights)); draw >= LOTS_ORDER[sector].weight; ++sector) draw -= LOTS_ORDER[sector].weight;
+    for (int draw = static_cast<int>(engine::randomBelow(kAllWeights)); draw >= LOTS_ORDER[sector].weight; ++sector)
+        draw -= LOTS_ORDER[sector].weight;
     return sector;
 }
 
@@ -46,13 +48,19 @@ void giveReward(const FortuneLot& prize, PlayerParameters* player) {
 
 }  // namespace
 
-FortuneWheelWindowLayer::~FortuneWheelWindowLayer() { SoundManager::sharedManger()->stopSoundWithID(turningSound_); }
+FortuneWheelWindowLayer::~FortuneWheelWindowLayer() {
+    SoundManager::sharedManger()->stopSoundWithID(turningSound_);
+}
 
-FortuneWheelWindowLayer* FortuneWheelWindowLayer::createFromCCB() { return readWindow<FortuneWheelWindowLayer>("FortuneWheelWindowLayer", "window_fortune_wheel.ccbi"); }
+FortuneWheelWindowLayer* FortuneWheelWindowLayer::createFromCCB() {
+    return readWindow<FortuneWheelWindowLayer>("FortuneWheelWindowLayer", "window_fortune_wheel.ccbi");
+}
 
 bool FortuneWheelWindowLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
-    return member.bind("wheelSprite", wheel_) || member.bind("wheelArrowSprite", arrow_) || member.bind("spinButton", spinButton_) || member.bind("spinLabel", spinLabel_) ||
-           member.bind("priseNode", prizeNode_) || member.bind("priseGlow", prizeGlow_) || member.bind("priseLabel", prizeName_) || StoreWindow::onAssignLayoutMember(member);
+    return member.bind("wheelSprite", wheel_) || member.bind("wheelArrowSprite", arrow_) ||
+           member.bind("spinButton", spinButton_) || member.bind("spinLabel", spinLabel_) ||
+           member.bind("priseNode", prizeNode_) || member.bind("priseGlow", prizeGlow_) ||
+           member.bind("priseLabel", prizeName_) || StoreWindow::onAssignLayoutMember(member);
 }
 
 engine::Selector FortuneWheelWindowLayer::onResolveLayoutControlSelector(std::string_view name) {
@@ -155,7 +163,9 @@ void FortuneWheelWindowLayer::showGiftLot(const FortuneLot& prize) {
     scaleToHeight(count, 0.35f * area.height);
 }
 
-void FortuneWheelWindowLayer::inAppProductsDownloaded() { store()->buyProduct(kProduct); }
+void FortuneWheelWindowLayer::inAppProductsDownloaded() {
+    store()->buyProduct(kProduct);
+}
 
 void FortuneWheelWindowLayer::productPurchased(iap::eProductTypes product) {
     if (product != kProduct) return;

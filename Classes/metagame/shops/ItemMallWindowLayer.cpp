@@ -23,12 +23,15 @@ constexpr Lot itemMallLots[] = {
 constexpr int kFirstPack = std::size(itemMallLots);
 constexpr int kOffers = kFirstPack + std::size(kRubyPacks);
 
-std::string nameOf(int offer) { return LocalizedString(engine::format("IM_TITLE_LOT%d", offer)); }
+std::string nameOf(int offer) {
+    return LocalizedString(engine::format("IM_TITLE_LOT%d", offer));
+}
 
 }  // namespace
 
 ItemMallWindowLayer* ItemMallWindowLayer::createFromCCB(bool withRedirect) {
-    auto* mall = readWindow<ItemMallWindowLayer>("ItemMallWindowLayer", withRedirect ? "window_item_mall.ccbi" : "window_item_mall_without_redirect.ccbi");
+    auto* mall = readWindow<ItemMallWindowLayer>(
+        "ItemMallWindowLayer", withRedirect ? "window_item_mall.ccbi" : "window_item_mall_without_redirect.ccbi");
     if (mall) mall->listenToStore();
     return mall;
 }
@@ -46,12 +49,14 @@ void ItemMallWindowLayer::fillWithLocalizedString() {
         setNumber(labelOf(parts_.prices, offer), itemMallLots[offer].price);
     }
     for (int offer = kFirstPack; offer < kOffers; ++offer)
-        setText(labelOf(parts_.names, offer), engine::format("%d %s", kRubyPacks[offer - kFirstPack].rubies, nameOf(offer).c_str()));
+        setText(labelOf(parts_.names, offer),
+                engine::format("%d %s", kRubyPacks[offer - kFirstPack].rubies, nameOf(offer).c_str()));
     initPricesFromStore();
 }
 
 void ItemMallWindowLayer::initPricesFromStore() {
-    for (int offer = kFirstPack; offer < kOffers; ++offer) setText(labelOf(parts_.prices, offer), store()->getPriceOfProduct(kRubyPacks[offer - kFirstPack].product));
+    for (int offer = kFirstPack; offer < kOffers; ++offer)
+        setText(labelOf(parts_.prices, offer), store()->getPriceOfProduct(kRubyPacks[offer - kFirstPack].product));
 }
 
 void ItemMallWindowLayer::buyLotNumbered(int offer) {

@@ -10,7 +10,9 @@ public:
     void setRedirectSelector(WindowSelector selector) { parts_.redirect = std::move(selector); }
 
 private:
-    bool onAssignLayoutMember(const engine::LayoutMember& member) override { return parts_.bind(member) || RubyShopWindow::onAssignLayoutMember(member); }
+    bool onAssignLayoutMember(const engine::LayoutMember& member) override {
+        return parts_.bind(member) || RubyShopWindow::onAssignLayoutMember(member);
+    }
     engine::Selector onResolveLayoutControlSelector(std::string_view name) override;
     void fillWithLocalizedString() override;
     void initPricesFromStore();

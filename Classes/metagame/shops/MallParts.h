@@ -5,7 +5,8 @@
 /// What the two malls have in common: three nodes of labels, each tagged with its offer, and a way to the other mall.
 struct MallParts {
     bool bind(const engine::LayoutMember& member) {
-        return member.bind("lotsNamesNode", names) || member.bind("lotsPricesNode", prices) || member.bind("bonusesCountNode", counts) || member.bindOptional("redirectTitle", redirectTitle);
+        return member.bind("lotsNamesNode", names) || member.bind("lotsPricesNode", prices) ||
+               member.bind("bonusesCountNode", counts) || member.bindOptional("redirectTitle", redirectTitle);
     }
 
     /// Closes this mall, and only then opens the other.

@@ -15,7 +15,9 @@ struct Lot {
     std::optional<eBonusTypes> bonus = {};
 };
 
-constexpr Lot lotOf(eBonusTypes bonus) { return {bonusLotOfBonusType(bonus).product, bonusLotOfBonusType(bonus).count, bonus}; }
+constexpr Lot lotOf(eBonusTypes bonus) {
+    return {bonusLotOfBonusType(bonus).product, bonusLotOfBonusType(bonus).count, bonus};
+}
 
 constexpr Lot quickPaymentMallLots[] = {
     {iap::eProductTypes::TntPackage, kTntPackageCount},
@@ -41,7 +43,8 @@ void grant(const Lot& lot, PlayerParameters* player) {
 }  // namespace
 
 QuickPaymentMallWindowLayer* QuickPaymentMallWindowLayer::createFromCCB() {
-    auto* mall = readWindow<QuickPaymentMallWindowLayer>("QuickPaymentMallWindowLayer", "window_quick_payment_mall.ccbi");
+    auto* mall =
+        readWindow<QuickPaymentMallWindowLayer>("QuickPaymentMallWindowLayer", "window_quick_payment_mall.ccbi");
     if (mall) mall->listenToStore();
     return mall;
 }
@@ -62,7 +65,8 @@ void QuickPaymentMallWindowLayer::fillWithLocalizedString() {
 }
 
 void QuickPaymentMallWindowLayer::buyLotAction(Node* sender) {
-    if (const int offer = sender->getTag(); offer >= 0 && offer < kOffers) store()->buyProduct(quickPaymentMallLots[offer].product);
+    if (const int offer = sender->getTag(); offer >= 0 && offer < kOffers)
+        store()->buyProduct(quickPaymentMallLots[offer].product);
 }
 
 void QuickPaymentMallWindowLayer::productPurchased(iap::eProductTypes product) {

@@ -12,7 +12,9 @@ public:
     void productPurchased(iap::eProductTypes product) override;
 
 private:
-    bool onAssignLayoutMember(const engine::LayoutMember& member) override { return parts_.bind(member) || StoreWindow::onAssignLayoutMember(member); }
+    bool onAssignLayoutMember(const engine::LayoutMember& member) override {
+        return parts_.bind(member) || StoreWindow::onAssignLayoutMember(member);
+    }
     engine::Selector onResolveLayoutControlSelector(std::string_view name) override;
     void initSpineAnimation() override { initSpineAnimationWithName("menu_woman", "idle"); }
     void fillWithLocalizedString() override;

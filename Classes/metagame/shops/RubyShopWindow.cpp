@@ -24,7 +24,8 @@ bool RubyShopWindow::payRubies(int offer, int price) {
         updateWindow();
         return true;
     }
-    const RubyPack* pack = std::ranges::find_if(kRubyPacks, [=](const RubyPack& each) { return each.rubies >= shortfall; });
+    const RubyPack* pack =
+        std::ranges::find_if(kRubyPacks, [=](const RubyPack& each) { return each.rubies >= shortfall; });
     if (pack == std::end(kRubyPacks)) return false;
     waitingOffer_ = offer;
     store()->buyProduct(pack->product);

@@ -9,9 +9,11 @@ struct RubyPack {
     iap::eProductTypes product;
 };
 
-inline constexpr RubyPack kRubyPacks[] = {{800, iap::eProductTypes::SmallRubyPack}, {2500, iap::eProductTypes::LargeRubyPack}};
+inline constexpr RubyPack kRubyPacks[] = {{800, iap::eProductTypes::SmallRubyPack},
+                                          {2500, iap::eProductTypes::LargeRubyPack}};
 
-/// A shop with offers for rubies. When rubies are short it buys a pack of them first, and then completes the sale by itself.
+/// A shop with offers for rubies. When rubies are short it buys a pack of them first, and then completes the sale by
+/// itself.
 class RubyShopWindow : public StoreWindow {
 public:
     /// Completes the sale that waits for rubies, if one does.

@@ -11,7 +11,9 @@ protected:
     static PlayerParameters* player() { return progress()->getPlayerParameters(); }
     static InAppManager* store() { return InAppManager::sharedInstance(); }
     /// The label among a node's children that has this tag, or null.
-    static engine::Label* labelOf(const engine::Node* parent, int tag) { return parent->getChildByTag<engine::Label>(tag); }
+    static engine::Label* labelOf(const engine::Node* parent, int tag) {
+        return parent->getChildByTag<engine::Label>(tag);
+    }
 
     /// Ends in `inAppProductsDownloaded` once the store is ready, which may be at once.
     void listenToStore() { store()->pushObserver(this); }

@@ -13,7 +13,8 @@ UnlockLevelsWindowLayer* UnlockLevelsWindowLayer::createFromCCBWithChapterNumb(i
 }
 
 bool UnlockLevelsWindowLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
-    return member.bind("priceLabel", priceLabel_) || member.bind("locSpriteNode", pictureNode_) || StoreWindow::onAssignLayoutMember(member);
+    return member.bind("priceLabel", priceLabel_) || member.bind("locSpriteNode", pictureNode_) ||
+           StoreWindow::onAssignLayoutMember(member);
 }
 
 engine::Selector UnlockLevelsWindowLayer::onResolveLayoutControlSelector(std::string_view name) {
@@ -30,8 +31,10 @@ void UnlockLevelsWindowLayer::fillWithLocalizedString() {
 void UnlockLevelsWindowLayer::initWithChapterNumber(int chapter) {
     chapter_ = chapter;
     engine::frameCache::addSheet("choose_location.plist");
-    const std::string picture = ResourcesManager::chapterSpriteNameOfLocation(GameProgress::getLocationTypeOfChapter(chapter), GameProgress::getDaytimeOfChapter(chapter));
-    scaleToFit(addSprite(pictureNode_, picture, pictureNode_->getContentSize().center()), pictureNode_->getContentSize());
+    const std::string picture = ResourcesManager::chapterSpriteNameOfLocation(
+        GameProgress::getLocationTypeOfChapter(chapter), GameProgress::getDaytimeOfChapter(chapter));
+    scaleToFit(addSprite(pictureNode_, picture, pictureNode_->getContentSize().center()),
+               pictureNode_->getContentSize());
 }
 
 iap::eProductTypes UnlockLevelsWindowLayer::chapterProduct() const {

@@ -13,8 +13,9 @@ class AudioTest : public EngineTest {
 protected:
     AudioTest() {
         // Sixteen seconds of 8-bit silence at 8 kHz.
-        assets.write("long.wav", "RIFF\x24\0\2\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\0\0\2\0"s +
-                                     std::string(0x20000, '\x80'));
+        assets.write("long.wav",
+                     "RIFF\x24\0\2\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\0\0\2\0"s +
+                         std::string(0x20000, '\x80'));
     }
 };
 

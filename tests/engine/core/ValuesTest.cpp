@@ -13,8 +13,13 @@ namespace {
 using namespace testing;
 
 TEST(Value, ReadsTextsAsNumbersAndPoints) {
-    const std::pair<const char*, int> numbers[] = {
-        {"12", 12}, {" +7", 7}, {"-2.9", -2}, {"3;4", 3}, {"", 0}, {"nan", 0}, {"1e30", std::numeric_limits<int>::max()}};
+    const std::pair<const char*, int> numbers[] = {{"12", 12},
+                                                   {" +7", 7},
+                                                   {"-2.9", -2},
+                                                   {"3;4", 3},
+                                                   {"", 0},
+                                                   {"nan", 0},
+                                                   {"1e30", std::numeric_limits<int>::max()}};
     for (const auto& [text, number] : numbers) EXPECT_EQ(Value(text).asInt(), number) << text;
     EXPECT_EQ(Value("4102444800").asInt64(), 4102444800);
     EXPECT_EQ(Value("{ 1.5, -2 }").asPoint(), (Vec2{1.5f, -2}));
@@ -71,7 +76,8 @@ TEST(Notifications, ObserversComeAndGoDuringAPost) {
 using PropertyListTest = EngineTest;
 
 TEST_F(PropertyListTest, ReadsBackWhatItPrintsAsTexts) {
-    assets.write("a.plist", printPropertyList({{"<&>", " "}, {"all", Array{3, 0.1, true, Vec2{1.5f, 2}, Dictionary{}}}}));
+    assets.write("a.plist",
+                 printPropertyList({{"<&>", " "}, {"all", Array{3, 0.1, true, Vec2{1.5f, 2}, Dictionary{}}}}));
     EXPECT_TRUE(readPropertyList("a.plist") ==
                 (Dictionary{{"<&>", " "}, {"all", Array{"3", "0.1", "1", "{1.5,2}", Dictionary{}}}}));
 }
@@ -80,10 +86,10 @@ TEST_F(PropertyListTest, ABadFileGivesOneErrorLine) {
     std::string deep = "<plist><dict><key>a</key>";
     for (const char* tag : {"<array>", "</array>"})
         for (int i = 0; i < 50'000; ++i) deep += tag;
-    for (const std::string& text : std::vector<std::string>{
-             "", "<plist><dict><key>a", "<plist><array/></plist>", "<plist><dict><key>a</key></dict></plist>",
-             "<plist><dict><true/></dict></plist>", "<plist><dict>x<key>a</key><true/></dict></plist>",
-             deep + "</dict></plist>"}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "<plist><dict><key>a", "<plist><array/></plist>",
+                                  "<plist><dict><key>a</key></dict></plist>", "<plist><dict><true/></dict></plist>",
+                                  "<plist><dict>x<key>a</key><true/></dict></plist>", deep + "</dict></plist>"}) {
         assets.write("bad.plist", text);
         EXPECT_FALSE(readPropertyList("bad.plist")) << text.substr(0, 60);
         EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("bad.plist")));

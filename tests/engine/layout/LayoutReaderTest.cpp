@@ -40,14 +40,16 @@ protected:
 TEST_F(LayoutReaderTest, SumsLengthsAndFillsInIncludes) {
     assets.write("part.ccbi", R"(<Node tag="1" x="5"><Node tag="${tag}" position="${x} -10%w"/></Node>)");
     const Node* root = read(R"(<Node size="100% 50%">
-        <include file="part.ccbi"/><include file="part.ccbi" tag="2" x="100%-60u+10%h"/></Node>)").root;
+        <include file="part.ccbi"/><include file="part.ccbi" tag="2" x="100%-60u+10%h"/></Node>)")
+                           .root;
     ASSERT_TRUE(root);
     EXPECT_LT((root->getChildByTag(1)->getPosition() - Vec2{5, -48}).length(), 1e-3);
     EXPECT_NEAR(root->getChildByTag(2)->getPosition().x, 470, 1e-3);
 }
 
 TEST_F(LayoutReaderTest, ReachesTheOwnersCode) {
-    auto* dialog = dynamic_cast<Dialog*>(read(R"(<Dialog mood="glad"><MenuItem member="ok" selector="accept"/></Dialog>)").root);
+    auto* dialog =
+        dynamic_cast<Dialog*>(read(R"(<Dialog mood="glad"><MenuItem member="ok" selector="accept"/></Dialog>)").root);
     ASSERT_TRUE(dialog);
     dialog->ok->activate();
     EXPECT_EQ(dialog->notes, "glad children:1 accepted ");

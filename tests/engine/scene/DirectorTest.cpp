@@ -66,7 +66,8 @@ TEST_F(DirectorTest, AFadeCoversTheScreenAtTheSwapAndClearsAfterwards) {
 TEST_F(DirectorTest, ALevelPushedOverAFadingMapReturnsToAWorkingMap) {
     show(make<Node>());
     Scene* map = scene("map");
-    map->scheduleOnce("tick", [&] { notes += "tick"; }, 0);
+    map->scheduleOnce(
+        "tick", [&] { notes += "tick"; }, 0);
     director.replaceScene(map, {0.5f});
     director.popToRootScene();
     director.pushScene(scene("level"));

@@ -59,7 +59,8 @@ TEST_F(NodeTest, ARemovedNodeEndsWithTheFrameAndOrphansItsChildren) {
 }
 
 TEST_F(NodeTest, WholeFrameTimesFallOnTheirFrame) {
-    for (const auto& [seconds, frames] : {std::pair{0.f, 1}, {0.1f, 6}, {0.11f, 7}, {0.3f, 18}, {0.5f, 30}, {7.f, 420}}) {
+    for (const auto& [seconds, frames] :
+         {std::pair{0.f, 1}, {0.1f, 6}, {0.11f, 7}, {0.3f, 18}, {0.5f, 30}, {7.f, 420}}) {
         notes.clear();
         node->scheduleOnce("once", note("c"), seconds);
         node->runAction(sequence({delay(seconds), call(note("a"))}));
@@ -86,7 +87,8 @@ TEST_F(NodeTest, ACallbackScheduledDuringAFrameWaitsForTheNext) {
 TEST_F(NodeTest, SchedulingAgainEveryFrameDoesNotStarveACallback) {
     std::vector<int> fired;
     for (int frame = 1; frame <= 12; ++frame) {
-        node->schedule("sample", [&fired, frame](float) { fired.push_back(frame); }, 0.1f);
+        node->schedule(
+            "sample", [&fired, frame](float) { fired.push_back(frame); }, 0.1f);
         step();
     }
     EXPECT_THAT(fired, ElementsAre(6, 12));
@@ -136,8 +138,9 @@ TEST_F(NodeTest, AnEndlessInstantActionStillLetsTheFrameEnd) {
 }
 
 TEST_F(NodeTest, ActionsEndExactlyOnTheirGoals) {
-    node->runAction(spawn({ease(jumpTo(0.5f, {0.1f, 7}, 30, 1), Ease::ExponentialOut), ease(scaleTo(0.2f, 3), Ease::Back),
-                           ease(fadeTo(0.3f, 0), Ease::Back), tintTo(0.1f, {1, 2, 3}), blink(0.4f, 2)}));
+    node->runAction(
+        spawn({ease(jumpTo(0.5f, {0.1f, 7}, 30, 1), Ease::ExponentialOut), ease(scaleTo(0.2f, 3), Ease::Back),
+               ease(fadeTo(0.3f, 0), Ease::Back), tintTo(0.1f, {1, 2, 3}), blink(0.4f, 2)}));
     step(14);
     EXPECT_EQ(node->getOpacity(), 0) << "an overshoot must not wrap round";
     EXPECT_FALSE(node->isVisible());
