@@ -2,7 +2,7 @@
 
 #include "assetbuilder/levels/Script.h"
 #include "core/Text.h"
-#include "gameplay/scene/GameDirector.h"
+#include "gameplay/GameDirector.h"
 #include "gameplay/scene/GameWorld.h"
 #include "gameplay/tutorials/TutorialTables.h"
 #include "gameplay/world/GameWorldLayer.h"
