@@ -12,6 +12,7 @@
 #include "platform/Host.h"
 #include "playtest/SceneSearch.h"
 #include "scene/Director.h"
+#include "shell/GameApplication.h"
 #include "shell/PlatformParams.h"
 
 namespace levels {
@@ -45,9 +46,21 @@ Stage::Stage(playtest::Driver& driver, const Level& level) : Table(driver, level
     overlay.write(level.id.assetPath(), levelDocument(level));
     engine::host().overlayDirectory = overlay.path();
     loadResourcesFor(level.id);
+    GameApplication::prepareLayouts();
     start(level.id);
-    if (!driver.waitUntil(playtest::findVisible<GameWorld>, 3)) throw playtest::Failure("it doesn't start");
-    const GameWorld* scene = playtest::findVisible<GameWorld>();
+    awaitLevel(nullptr);
+}
+
+Stage::Stage(playtest::Driver& driver, const Level& level, const std::function<void()>& enter) : Table(driver, level) {
+    const engine::Retained previous(playtest::findVisible<GameWorld>());
+    enter();
+    awaitLevel(previous);
+}
+
+void Stage::awaitLevel(const GameWorld* previous) {
+    const GameWorld* scene = nullptr;
+    const auto hasStarted = [&] { return (scene = playtest::findVisible<GameWorld>()) && scene != previous; };
+    if (!driver_.waitUntil(hasStarted, 3)) throw playtest::Failure("it doesn't start");
     sitDown(scene->getGameWorldLayer(), scene->getLevelController());
 }
 

@@ -89,6 +89,7 @@ engine::Node* ChooseTutorialWindowLayer::tutorialItemNode(int slot, engine::Size
 
     Node* title = addAt(node, makeTextLabel(LocalizedString(kSlots[slot].titleKey), 0.135f * size.height),
                         size.at(0.873f, 0.045f), {1, 0});
+    title->setColor(engine::kWhite);
     if (const float room = 0.82f * size.width; title->getContentSize().width > room) scaleToWidth(title, room);
 
     completedMarks_[slot] = addSprite(node, "tutorial_icon_ok.png", size.at(0.9f, 0.1f));
