@@ -33,6 +33,10 @@ float driftOf(const Pose& pose, const Part& part) {
 
 Table::Table(playtest::Driver& driver, Level level) : driver_(driver), level_(std::move(level)) {}
 
+Table::~Table() {
+    if (world_) world_->unschedule("countTicks");
+}
+
 void Table::sitDown(GameWorldLayer* world, LevelController* rules) {
     world_ = world;
     rules_ = rules;

@@ -8,6 +8,8 @@
 #include "playtest/Driver.h"
 #include "shell/GameTypes.h"
 
+#include "core/Ref.h"
+
 class GameWorldLayer;
 class LevelController;
 
@@ -37,7 +39,7 @@ struct Outcome {
 class Table {
 public:
     Table(const Table&) = delete;
-    virtual ~Table() = default;
+    virtual ~Table();
 
     /// Leaves the level alone for ten seconds, and throws unless it stands still.
     void watchItStand();
@@ -67,7 +69,7 @@ protected:
 
     playtest::Driver& driver_;
     const Level level_;
-    GameWorldLayer* world_ = nullptr;
+    engine::Retained<GameWorldLayer> world_;
     LevelController* rules_ = nullptr;
 
 private:

@@ -2,6 +2,7 @@
 // tutorials up to their award.
 #include <cstdio>
 
+#include "core/Json.h"
 #include "core/Text.h"
 #include "levels/LevelFile.h"
 #include "levels/QuietDriver.h"
@@ -77,21 +78,14 @@ private:
         await("window", "ContractWindowLayer");
     }
 
-    /// A lesson may spend a bonus on the building, so the level is started again after it.
-    bool sitThroughLesson() {
-        const std::string overlay = stateValue("tutorial");
-        if (overlay != "NewBombTutorialLayer" && overlay != "ShowHintTutorialLayer") return false;
-        game_.wait(4);
-        for (const engine::Node* node : playtest::visibleNodes())
-            if (node->getName() == "fingerNode") return followFinger(node->convertToWorldSpace({}));
+    void followFinger() {
+        for (const engine::Node* node : playtest::visibleNodes()) {
+            if (node->getName() != "fingerNode") continue;
+            game_.tap(node->convertToWorldSpace({}));
+            await("tutorial", "none");
+            return game_.wait(3);
+        }
         throw playtest::Failure("the lesson points at nothing");
-    }
-
-    bool followFinger(engine::Vec2 tip) {
-        game_.tap(tip);
-        await("tutorial", "none");
-        game_.wait(3);
-        return true;
     }
 
     void win(const levels::LevelFile& file, const Level& level, const std::string& button) {
@@ -99,7 +93,11 @@ private:
         std::optional<Stage> stage;
         stage.emplace(game_, level, [&] { press(button); });
         game_.wait(6);  // the camera's run
-        if (!level.id.isTutorial() && sitThroughLesson()) {
+        const std::string overlay = stateValue("tutorial");
+        if (overlay == "ShowHintTutorialLayer") followFinger();
+        if (overlay == "NewBombTutorialLayer" && !level.id.isTutorial()) {
+            // The lesson may spend a bonus on the building, so the level is started again after it.
+            followFinger();
             stage.emplace(game_, level, [&] {
                 press(stateValue("window") == "none" ? "restartButton" : "restart");
                 if (stateValue("window") == "ContractWindowLayer") press("okButton");
@@ -116,16 +114,18 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv) try {
+int main(int argc, char** argv) {
     const std::string_view what = argc == 2 ? argv[1] : "";
     if (what != "map" && what != "tutorials") {
         std::fputs("usage: playthrough map|tutorials\n", stderr);
         return 2;
     }
     Player player;
-    what == "map" ? player.playTheMap() : player.playTheTutorials();
-    player.await("errors", "0");
-} catch (const std::exception& error) {
-    std::printf("FAIL %s\n", error.what());
-    return 1;
+    try {
+        what == "map" ? player.playTheMap() : player.playTheTutorials();
+        player.await("errors", "0");
+    } catch (const std::exception& error) {
+        std::printf("FAIL %s\n%s\n", error.what(), engine::printJson(playtest::gameState()).c_str());
+        return 1;
+    }
 }
