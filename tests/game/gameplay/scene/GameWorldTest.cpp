@@ -1,0 +1,258 @@
+#include "gameplay/scene/GameWorld.h"
+
+#include "core/PropertyList.h"
+#include "gameplay/GameDirector.h"
+#include "platform/Host.h"
+#include "playtest/GameState.h"
+#include "support/WorldTest.h"
+#include "toolkit/scrolling/ZoomScrollLayer.h"
+
+using engine::Director;
+using engine::Vec2;
+using playtest::stateValue;
+using playtest::worldToScreen;
+
+namespace {
+
+constexpr int kChapter = 1;  // where every bonus is on offer and, past level 1, no lesson
+constexpr int kLevel = 5;
+constexpr Vec2 kLeftPost{-1.5f, 1}, kRightPost{1.5f, 1}, kSky{4, 4};
+
+/// The launched game at its menu, with a one-storey building in place of a level.
+class LevelScene : public GameTest {
+protected:
+    LevelScene() {
+        level.storey("wood");
+        level.targetHeight = 1.8f;
+        level.stock = {{"default_bombs", 2}, {"powerfull_bombs", 1}};
+        level.condition = eAdditionalConditionTypes::MiserPowerful;
+        engine::host().overlayDirectory = overlay.path();
+    }
+
+    void addBox(float x) { level.stand("interactive_bonus_box", 0.646f, x); }
+    void launch() {
+        game.launch();
+        await("scene", "menu");
+    }
+    void start() {
+        overlay.write(GameProgress::getFilePathOfLevel(kChapter, kLevel), engine::printPropertyList(level.file()));
+        launch();
+        progress().applyLevelProgress(kChapter, kLevel, 0, 0);
+        game.startLevel(kChapter, kLevel);
+        game.wait(6);
+    }
+    void await(const char* key, const std::string& value) {
+        EXPECT_TRUE(game.waitUntil([&] { return stateValue(key) == value; })) << key << " is " << stateValue(key);
+        game.wait(0.5f);
+    }
+    void blowBothPosts() {
+        game.tap(worldToScreen(kLeftPost));
+        game.tap(worldToScreen(kRightPost));
+        game.tap("explodeButton");
+    }
+    void expectResult(int stars, int rubies, const char* event) {
+        await("window", "WinLoseWindowLayer");
+        EXPECT_EQ(savedProgress().getSummaryStarsCount(), stars);
+        EXPECT_EQ(savedProgress().getPlayerParameters()->getDiamonds(), rubies);
+        EXPECT_EQ(savedProgress().getStarsCountOfLevel(kChapter, kLevel + 1), stars > 0 ? 0 : LevelProgress::kClosed);
+        EXPECT_EQ(log.count(event), 1) << event;
+    }
+    static int stock() {
+        return playtest::runningLevel()->getLevelController()->getBombsCountOfType(eBombTypes::Default);
+    }
+    static ZoomScrollLayer& view() { return *playtest::runningLevel()->getZoomAndScrollWorld(); }
+
+    playtest::TemporaryFolder overlay;
+    LevelSketch level;
+};
+
+TEST_F(LevelScene, ThreeStarsPayOnceAndAReplayIsFree) {
+    addBox(0);
+    start();
+    blowBothPosts();
+    expectResult(3, 15, "Result=WinUnique StarsUnique=05_3");
+
+    game.tap("restart");
+    await("level.finished", "false");
+    game.wait(6);
+    blowBothPosts();
+    expectResult(3, 15, "Result=WinReplay StarsAll=05_3");
+    EXPECT_EQ(player().getEnergy(), 20);
+}
+
+TEST_F(LevelScene, SparingTheForbiddenBombButNotBreakingTheBoxEarnsTwoStars) {
+    addBox(6);
+    start();
+    blowBothPosts();
+    expectResult(2, 8, "StarsUnique=05_2");
+}
+
+TEST_F(LevelScene, WithBombsLeftThePlayerFinishesByHand) {
+    addBox(6);
+    level.stock = {{"default_bombs", 3}};
+    level.condition = eAdditionalConditionTypes::HumanKill;
+    level.stand("interactive_man", LevelSketch::kPersonHeight, -6);
+    start();
+    blowBothPosts();
+    ASSERT_TRUE(game.waitUntil([] { return playtest::findNode("finishLevelButton"); }));
+    EXPECT_EQ(stateValue("level.finished"), "false");
+    game.tap("finishLevelButton");
+    expectResult(1, 3, "StarsUnique=05_1");
+}
+
+TEST_F(LevelScene, ALossOffersALotAndARestartCostsEnergy) {
+    level.targetHeight = 0.05f;
+    level.stock = {{"default_bombs", 2}};
+    start();
+    blowBothPosts();
+    expectResult(0, 0, "Result=Lose");
+    EXPECT_TRUE(playtest::findNode("buyLot"));
+
+    game.tap("restart");
+    await("window", "ContractWindowLayer");
+    game.tap("okButton");
+    await("level.finished", "false");
+    EXPECT_EQ(player().getEnergy(), 19);
+    EXPECT_EQ(stock(), 2);
+}
+
+TEST_F(LevelScene, PauseHoldsTheCollapseAndLeadsBackToTheMap) {
+    start();
+    blowBothPosts();
+    game.wait(0.7f);
+    game.tap("pauseButton");
+    const std::string height = stateValue("level.height");
+    game.wait(3);
+    EXPECT_EQ(stateValue("level.height"), height);
+
+    game.tap("play");
+    game.wait(0.3f);
+    EXPECT_NE(stateValue("level.height"), height);
+
+    game.pressBack();
+    game.tap("back");
+    await("window", "QuitWindowLayer");
+    game.tap("okButton");
+    await("scene", "map");
+    EXPECT_EQ(progress().getSummaryStarsCount(), 0);
+}
+
+TEST_F(LevelScene, ABombIsHeldUnderTheLensDraggedFromTheStripMovedAndGivenBack) {
+    start();
+    Director::instance().touchDown(0, worldToScreen(kLeftPost));
+    game.wait(1);
+    EXPECT_TRUE(playtest::findVisible<Lens>());
+    Director::instance().touchUp(0, worldToScreen(kLeftPost));
+    game.wait(0.5f);
+    EXPECT_FALSE(playtest::findVisible<Lens>());
+    EXPECT_EQ(stock(), 1);
+
+    game.drag(playtest::centerOf(*playtest::findNode("selectedBombMenu#1")), worldToScreen(kRightPost), 30);
+    EXPECT_EQ(stateValue("level.placed"), "2");
+    EXPECT_EQ(stock(), 0);
+
+    const Vec2 lintel{0, 2.2f};
+    game.drag(worldToScreen(kRightPost), worldToScreen(lintel), 60);
+    EXPECT_EQ(stateValue("level.placed"), "2");
+    game.drag(worldToScreen(lintel), worldToScreen(kSky), 60);
+    EXPECT_EQ(stateValue("level.placed"), "1");
+    EXPECT_EQ(stock(), 1);
+}
+
+TEST_F(LevelScene, OneFingerPansAndTwoZoom) {
+    start();
+    const float before = worldToScreen({}).x;
+    game.drag({1000, 500}, {700, 500});
+    EXPECT_LT(worldToScreen({}).x, before);
+
+    const float scale = view().getContentScale();
+    Director::instance().touchDown(0, {560, 500});
+    Director::instance().touchDown(1, {720, 500});
+    for (float spread = 90; spread < 160; spread += 10) {
+        Director::instance().touchMove(0, {640 - spread, 500});
+        Director::instance().touchMove(1, {640 + spread, 500});
+        game.stepFrames(1);
+    }
+    EXPECT_GT(view().getContentScale(), 1.2f * scale);
+    EXPECT_EQ(stock(), 2);
+}
+
+TEST_F(LevelScene, AnEmptyBonusIsBoughtInTheLevelOnlyWhenTheStoreAgrees) {
+    using enum desktop::StandInStore::Answer;
+    start();
+    for (const auto answer : {Cancel, Fail, Purchase}) {
+        game.store().setAnswer(answer);
+        game.tap(engine::format("chooseBonus#%d", toInt(eBonusTypes::Earthquake)));
+        game.wait(4);
+        EXPECT_EQ(savedProgress().getPlayerParameters()->getBonusTypeCount(eBonusTypes::Earthquake),
+                  answer == Purchase ? 5 : -1);
+        if (answer == Cancel) {
+            EXPECT_EQ(stateValue("alert"), "The purchase was cancelled.");
+        }
+        if (stateValue("alert") != "none") game.tap("okAction");
+        EXPECT_EQ(stateValue("alert"), "none");
+    }
+}
+
+TEST_F(LevelScene, WithNoStoreAPurchaseEndsInAMessage) {
+    engine::host().plugins.erase("IAPPlugin");
+    start();
+    game.tap(engine::format("chooseBonus#%d", toInt(eBonusTypes::Earthquake)));
+    await("alert", "Purchases are switched off on this device.");
+    game.tap("okAction");
+    game.tap(worldToScreen(kLeftPost));
+    EXPECT_EQ(stock(), 1);
+}
+
+TEST_F(LevelScene, ALevelThatCannotBeReadCostsNothing) {
+    overlay.write(GameProgress::getFilePathOfLevel(0, 7), "<plist><dict>");
+    launch();
+    GameDirector::sharedDirector()->startLevelNumberedForEnergy(0, 7, 1);
+    game.wait(1);
+    EXPECT_EQ(stateValue("scene"), "menu");
+    EXPECT_EQ(player().getEnergy(), 20);
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::ElementsAre(testing::HasSubstr("level_7.plist")));
+}
+
+TEST_F(LevelScene, TheFirstLevelGuidesFromTheBeamToTheButton) {
+    launch();
+    game.tap("startGame");
+    await("tutorial", "PlaceBombTutorialLayer");
+    game.tap("pauseButton");
+    EXPECT_EQ(stateValue("level.paused"), "false");
+
+    const b2Vec2 beam =
+        playtest::runningLevel()->getGameWorldLayer()->findBeamWithName("wood_beam_1x14")->getBody()->GetPosition();
+    game.tap(worldToScreen({beam.x, beam.y}));
+    await("tutorial", "ExplodeBombTutorialLayer");
+    game.tap("explodeButton");
+    EXPECT_EQ(stateValue("tutorial"), "none");
+}
+
+TEST_F(LevelScene, ALessonBlocksAllButItsTargetAndANewBombIsTaughtOnce) {
+    launch();
+    struct Lesson {
+        int level;
+        const char* overlay;
+        const char* target;
+    };
+    for (const Lesson lesson : {Lesson{2, "ShowHintTutorialLayer", "starsBatchNode#21"},
+                                Lesson{3, "NewBombTutorialLayer", "selectedBombMenu#2"}}) {
+        game.startLevel(0, lesson.level);
+        await("tutorial", lesson.overlay);
+        game.wait(3);
+        game.tap("restartButton");
+        game.pressBack();
+        EXPECT_EQ(stateValue("window"), "none");
+        EXPECT_EQ(stateValue("level.paused"), "false");
+        game.tap(lesson.target);
+        EXPECT_EQ(stateValue("tutorial"), "none");
+        GameDirector::sharedDirector()->backToMap();
+        await("scene", "map");
+    }
+    game.startLevel(0, 3);
+    game.wait(6);
+    EXPECT_EQ(stateValue("tutorial"), "none");
+}
+
+}  // namespace
