@@ -1,0 +1,60 @@
+#include <cstring>
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "platform/Host.h"
+#include "render/Image.h"
+#include "support/GameTest.h"
+#include "ui/BitmapFont.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+/// Lays a damaged copy over one of the built assets.
+class DamagedAssets : public GameTest {
+protected:
+    /// The smallest of its kind.
+    void pick(const std::string& extension) {
+        fs::path smallest;
+        for (const auto& entry : fs::recursive_directory_iterator(TUMBLESTACK_ASSETS_DIR))
+            if (entry.path().extension() == extension && (smallest.empty() || entry.file_size() < file_size(smallest)))
+                smallest = entry.path();
+        name = smallest.lexically_relative(TUMBLESTACK_ASSETS_DIR);
+        sound = engine::files::read(smallest.string()).value();
+        engine::host().overlayDirectory = overlay.path();
+    }
+
+    template <class T>
+    void expectRefused(const std::string& bytes) {
+        overlay.write(name, bytes);
+        EXPECT_FALSE(T::read(name)) << bytes.size() << " bytes";
+        EXPECT_EQ(std::exchange(log.errors, {}).size(), 1) << bytes.size() << " bytes";
+    }
+
+    playtest::TemporaryFolder overlay;
+    std::string name;
+    std::string sound;
+};
+
+TEST_F(DamagedAssets, ACutOrOversizedSheetIsOneErrorAndNoPicture) {
+    pick(".webp");
+    for (const std::size_t length : {std::size_t{0}, std::size_t{12}, std::size_t{40}, sound.size() / 2})
+        expectRefused<engine::Image>(sound.substr(0, length));
+    expectRefused<engine::Image>(std::string(sound).replace(21, 9, 9, '\xFF'));
+    overlay.write(name, sound);
+    EXPECT_TRUE(engine::Image::read(name));
+}
+
+TEST_F(DamagedAssets, ACutOrMangledBitmapFontIsOneErrorAndNoFont) {
+    pick(".fnt");
+    for (const std::size_t length : {std::size_t{0}, sound.find("char "), sound.rfind(" xadvance=")})
+        expectRefused<engine::BitmapFont>(sound.substr(0, length));
+    for (const auto& [key, junk] : {std::pair{"lineHeight=", "-"}, {" file=\"", "no"}, {" x=", "99999"}, {" y=", "?"}})
+        expectRefused<engine::BitmapFont>(std::string(sound).insert(sound.find(key) + std::strlen(key), junk));
+    overlay.write(name, sound);
+    EXPECT_TRUE(engine::BitmapFont::read(name));
+}
+
+}  // namespace
