@@ -46,17 +46,23 @@ JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeSetEnvironment(JNIEnv* env,
     engine::host().language = toString(env, language);
 }
 
-JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeInit(JNIEnv*, jclass, jint width, jint height) {
+/// False when the game can't start.
+JNIEXPORT jboolean Java_com_zembrik_qv_Tumblestack_nativeInit(JNIEnv*, jclass, jint width, jint height) {
     Director& director = Director::instance();
-    if (director.hasSurface()) return director.restoreContext();
+    if (director.hasSurface()) {
+        director.restoreContext();
+        return true;
+    }
     director.attachSurface({static_cast<float>(width), static_cast<float>(height)});
-    director.launch(std::make_unique<GameApplication>());
+    return director.launch(std::make_unique<GameApplication>());
 }
 
-JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeRender(JNIEnv*, jclass) {
+/// False once the game has ended, by the player's wish too: the activity then finishes.
+JNIEXPORT jboolean Java_com_zembrik_qv_Tumblestack_nativeRender(JNIEnv*, jclass) {
     static engine::FramePacer pacer;
     for (int frames = pacer.framesDue(); frames > 0; --frames) Director::instance().step();
     Director::instance().draw();
+    return !Director::instance().hasEnded();
 }
 
 JNIEXPORT void Java_com_zembrik_qv_Tumblestack_nativeTouchDown(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
