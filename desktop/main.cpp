@@ -1,7 +1,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -35,24 +34,19 @@ std::string systemLanguage() {
 
 std::string userDataFolder() {
     char* path = SDL_GetPrefPath(nullptr, "Tumblestack");
-    const std::string folder = path ? path : "";
+    // One that can't be made is as good as a read-only one: the game plays on, and each save says that it failed.
+    if (!path) std::fprintf(stderr, "Progress can't be saved: %s. Try --data DIR.\n", SDL_GetError());
+    const std::string folder = path ? path : "/dev/null";
     SDL_free(path);
     return folder;
 }
 
-bool fillInHost(const desktop::HostOptions& options) {
+void fillInHost(const desktop::HostOptions& options) {
     engine::Host& host = engine::host();
     host.assetsDirectory = desktop::assetsDirectory();
     host.language = options.language.empty() ? systemLanguage() : options.language;
     host.writableDirectory = options.dataDirectory.empty() ? userDataFolder() : options.dataDirectory;
     engine::seedRandom(std::random_device{}());
-
-    std::error_code error;
-    std::filesystem::create_directories(host.writableDirectory, error);
-    if (error)
-        std::fprintf(stderr, "Progress can't be saved in \"%s\": %s.\n", host.writableDirectory.c_str(),
-                     error.message().c_str());
-    return !error;
 }
 
 void run(desktop::GlWindow& window, desktop::StandInStore& store) {
@@ -88,10 +82,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Tumblestack can't open its window: %s.\n", SDL_GetError());
         return 1;
     }
-    if (!fillInHost(options)) return 1;
+    fillInHost(options);
 
     const auto store = desktop::installStandInServices();
     engine::Director::instance().attachSurface({static_cast<float>(options.width), static_cast<float>(options.height)});
     if (!engine::Director::instance().launch(std::make_unique<GameApplication>())) return 1;
     run(*window, *store);
+    return GameApplication::hasGivenUp() ? 1 : 0;
 }

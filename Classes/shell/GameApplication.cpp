@@ -30,6 +30,8 @@ using engine::registerLoader;
 
 namespace {
 
+bool gaveUp = false;
+
 /// What the running scene shows, if that is a `Screen`.
 template <class Screen>
 Screen* runningScreen() {
@@ -72,6 +74,16 @@ void GameApplication::prepareLayouts() {
     engine::setLayoutTranslator([](std::string_view key) { return LocalizedString(key); });
 }
 
+void GameApplication::giveUpLoading() {
+    engine::logError("The game's assets are missing or damaged: %s", engine::host().assetsDirectory.c_str());
+    gaveUp = true;
+    Director::instance().end();
+}
+
+bool GameApplication::hasGivenUp() {
+    return gaveUp;
+}
+
 bool GameApplication::didFinishLaunching() {
     PlatformParams::sharedInstance();  // it sets the search paths
     prepareLayouts();
@@ -84,7 +96,7 @@ bool GameApplication::didFinishLaunching() {
 
     engine::Scene* loading = LoadingScene::scene();
     if (!loading) {
-        engine::logError("The game's assets are missing or damaged: %s", engine::host().assetsDirectory.c_str());
+        giveUpLoading();
         return false;
     }
     Director::instance().replaceScene(loading);
@@ -109,5 +121,5 @@ void GameApplication::willEnterForeground() {
 }
 
 void GameApplication::willTerminate() {
-    putEverythingAway();
+    if (!gaveUp) putEverythingAway();
 }

@@ -7,6 +7,9 @@ class GameApplication : public engine::Application {
 public:
     /// Lets layouts name the game's node classes and texts.
     static void prepareLayouts();
+    /// Says that the assets are of no use, and ends the game.
+    static void giveUpLoading();
+    static bool hasGivenUp();
 
     /// False when there is no first scene to show.
     bool didFinishLaunching() override;

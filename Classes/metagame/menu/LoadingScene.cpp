@@ -5,6 +5,7 @@
 #include "metagame/progress/GameProgress.h"
 #include "scene/Director.h"
 #include "shell/CachedFilesDictionary.h"
+#include "shell/GameApplication.h"
 #include "shell/ResourcesManager.h"
 #include "toolkit/Widgets.h"
 #include "toolkit/layout/MultiResolutionScaling.h"
@@ -50,5 +51,5 @@ void LoadingScene::loadResources() {
     if (engine::Scene* menu = MainMenuScene::startScene())
         Director::instance().replaceScene(menu, {1, {255, 255, 255}});
     else
-        Director::instance().end();
+        GameApplication::giveUpLoading();
 }

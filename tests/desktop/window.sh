@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# window.sh BUILD_FOLDER CASE: the desktop game in a real window under Xvfb. The game runs on the wall clock, so every
+# step waits for a line of its log and none for a length of time.
+set -euo pipefail
+build=$1
+size=800x480
+patience=120  # seconds
+
+work=$(mktemp -d)
+log=$work/log
+game='' server=''
+export SDL_AUDIODRIVER=dummy
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
+
+clean_up() {
+    [[ -z $game ]] || kill -KILL "$game" 2>/dev/null || true
+    [[ -z $server ]] || kill "$server"
+    rm -rf "$work"
+}
+trap clean_up EXIT
+
+fail() {
+    cat "$log"
+    echo "FAILED: $1"
+    exit 1
+}
+
+logged() { grep -qF -- "$1" "$log"; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# await TEXT [COMMAND...]: repeats the command until the log holds the text.
+await() {
+    local deadline=$((SECONDS + patience))
+    until logged "$1"; do
+        ((SECONDS < deadline)) && kill -0 "$game" || logged "$1" || fail "the log never said: $1"
+        "${@:2}"
+        sleep 0.3
+    done
+}
+
+start_display() {
+    mkfifo "$work/display"
+    Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" 3>"$work/display" &>/dev/null &
+    server=$!
+    read -r number <"$work/display"
+    export DISPLAY=:$number
+}
+
+start_game() {
+    start_display
+    : >"$log"
+    "$build/tumblestack" --size $size --lang en --data "$work/data" &>"$log" &
+    game=$!
+    await "Menu Scene On Enter"
+    window=$(xdotool search --name '^Tumblestack$')
+    xdotool windowfocus "$window"
+}
+
+expect_clean_exit() {
+    await "tracking stopped"
+    wait "$game" || fail "the game ended with $?"
+    game=''
+    ! logged "error:" || fail "the game logged an error"
+}
+
+# expect_refusal TEXT PROGRAM
+expect_refusal() {
+    local status=0
+    timeout $patience "$2" --size $size --data "$work/data" &>"$log" || status=$?
+    ((status == 1)) && logged "$1" || fail "ended with $status; wanted 1 and: $1"
+}
+
+AWinOutlivesTheWindow() {
+    local points
+    points=($("$build/rehearse" $size 2>"$log")) || fail "the rehearsal failed"
+    start_game
+    await "PlaceBombTutorialLayer is Loaded" click "${points[@]:0:2}"
+    # A second click on the beam would take the bomb off, so the sky is clicked until the level listens.
+    await "Touches END" click 150 60
+    xdotool click 4 click 4  # the wheel must not move the beam from under the guide's finger
+    click "${points[@]:2:2}"
+    await "ExplodeBombTutorialLayer is Loaded"
+    await "WinLoseWindowLayer is Loaded" click "${points[@]:4:2}"
+    "$build/close_window" "$window"
+    expect_clean_exit
+
+    echo state | "$build/playtest" --no-draw --data "$work/data" - &>"$log"
+    grep -q '"stars":[123],' "$log" || fail "the win was not saved"
+}
+
+EscapeGoesBackAndSigtermSaves() {
+    start_game
+    await "QuitGameWindowLayer is Loaded" xdotool key Escape
+    rm -f "$work/data/player_progress.db"
+    kill -TERM "$game"
+    expect_clean_exit
+    [[ -s $work/data/player_progress.db ]] || fail "nothing was saved"
+}
+
+NoDisplayIsSaidPlainly() {
+    expect_refusal "can't open its window" "$build/tumblestack"
+}
+
+MissingAssetsAreAFailure() {
+    start_display
+    cp "$build/tumblestack" "$work"
+    expect_refusal "assets are missing" "$work/tumblestack"
+
+    cp -rs "$build/assets" "$work"
+    find "$work/assets" -name main_menu.ccbi -delete
+    expect_refusal "main_menu.ccbi" "$work/tumblestack"
+}
+
+"$2"
