@@ -1,0 +1,75 @@
+#include "core/Random.h"
+#include "support/MenusTest.h"
+
+using engine::Director;
+
+namespace {
+
+class FortuneWheelTest : public MenusTest {
+protected:
+    FortuneWheelTest() { press("lotteryAction"); }
+
+    /// Presses the button with chance so set that the wheel draws this number out of 100.
+    void spinDrawing(unsigned number) {
+        std::uint32_t seed = 0;
+        do engine::seedRandom(++seed);
+        while (engine::randomBelow(100) != number);
+
+        const engine::Vec2 button = playtest::centerOf(*playtest::findNode("rotateAction"));
+        Director::instance().touchDown(0, button);
+        engine::seedRandom(seed);
+        Director::instance().touchUp(0, button);
+    }
+
+    /// Counted from the first sector's edge, in sectors.
+    static float stopPlace() { return std::fmod(playtest::findNode("wheelSprite")->getRotation(), 360.0f) / 30; }
+};
+
+TEST_F(FortuneWheelTest, ItStopsWellInsideTheSectorOfThePrizeThatItGives) {
+    const struct {
+        unsigned lastDraw;
+        Goods prize;
+    } sectors[] = {
+        {9, {{"rubies", 100}}},     {14, {{"earthquakes", 5}}}, {19, {{"upgrades", 5}}},    {31, {{"shields", 2}}},
+        {36, {{"super bombs", 5}}}, {38, everyBonus(7)},        {50, {{"earthquakes", 2}}}, {65, {{"rubies", 30}}},
+        {70, {{"spins", 2}}},       {82, {{"upgrades", 2}}},    {87, {{"shields", 5}}},     {99, {{"super bombs", 2}}},
+    };
+    float middle = 0.5f;
+    for (const auto& [lastDraw, prize] : sectors) {
+        SCOPED_TRACE(lastDraw);
+        const Goods before = goods();
+        player().increaseLotterySpinForValue(1);
+        spinDrawing(lastDraw);
+        game.wait(7.1f);
+        EXPECT_NEAR(stopPlace(), middle++, 0.301f);
+        EXPECT_EQ(gainedSince(before), prize);
+        EXPECT_EQ(savedGoods(), goods());
+    }
+}
+
+TEST_F(FortuneWheelTest, NothingClosesOrRestartsItWhileItTurns) {
+    const Goods before = goods();
+    player().increaseLotterySpinForValue(2);
+    spinDrawing(0);
+    game.pressBack();
+    game.tap("closeWindow");
+    game.tap("rotateAction");
+    game.wait(7);
+    EXPECT_EQ(gainedSince(before), (Goods{{"rubies", 100}, {"spins", 1}}));
+    game.pressBack();
+    EXPECT_EQ(state("window"), "none");
+}
+
+TEST_F(FortuneWheelTest, ASpinIsFreeEveryThreeDays) {
+    spinDrawing(0);
+    game.wait(7.1f);
+    EXPECT_EQ(state("rubies"), "100");
+    for (const auto& [hours, caption] : {std::pair{71, "IN_APP_BUY_TITLE"}, std::pair{1, "WHEEL_OF_FORTUNE_SPIN"}}) {
+        game.pressBack();
+        game.moveClock(hours * 3600);
+        press("lotteryAction");
+        EXPECT_EQ(textOf("spinLabel"), LocalizedString(caption));
+    }
+}
+
+}  // namespace

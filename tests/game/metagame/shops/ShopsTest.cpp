@@ -1,0 +1,187 @@
+#include "core/Random.h"
+#include "core/Text.h"
+#include "gameplay/result/PromotionLot.h"
+#include "gameplay/scene/GameWorld.h"
+#include "metagame/shops/QuickPaymentMallWindowLayer.h"
+#include "support/MenusTest.h"
+
+using engine::format;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Answer = desktop::StandInStore::Answer;
+
+namespace {
+
+class ShopsTest : public MenusTest {
+protected:
+    ShopsTest() { openMap(); }
+
+    /// Has the store cancel the purchase, fail it, and at last make it. Only that may give anything, and it is saved.
+    void expectSale(const std::string& button, const Goods& sold) {
+        SCOPED_TRACE(button + " in " + state("window"));
+        const Goods before = goods();
+        const std::string shop = state("window");
+        for (const auto& [answer, message] : {std::pair{Answer::Cancel, "IN_APP_ACTION_PRODUCT_CANCELED"},
+                                              std::pair{Answer::Fail, "IN_APP_ACTION_CONNECTION_FAILURE"}}) {
+            game.store().setAnswer(answer);
+            press(button);
+            EXPECT_EQ(state("alert"), LocalizedString(message));
+            game.tap("okAction");
+            EXPECT_EQ(state("window"), shop);
+            EXPECT_THAT(gainedSince(before), IsEmpty());
+        }
+        game.store().setAnswer(Answer::Purchase);
+        press(button);
+        EXPECT_EQ(state("alert"), "none");
+        EXPECT_EQ(gainedSince(before), sold);
+        EXPECT_EQ(savedGoods(), goods());
+    }
+
+    void startLevel() {
+        game.startLevel(1, 2);  // it has every bonus and no lesson
+        game.wait(5);           // the camera's run
+    }
+
+    void loseLevel() {
+        static_cast<GameMenuDelegate*>(playtest::runningLevel())->finishLevel();
+        game.stepFrames(1);
+    }
+};
+
+TEST_F(ShopsTest, EveryOfferOnTheMapGivesItsGoodsOnlyWhenPaidFor) {
+    const struct {
+        const char* shop;
+        const char* button;
+        Goods sold;
+    } offers[] = {
+        {"quickPaymentMall", "buyLot#0", everyBonus(12)},       {"quickPaymentMall", "buyLot#1", everyBonus(7)},
+        {"quickPaymentMall", "buyLot#2", {{"super bombs", 5}}}, {"quickPaymentMall", "buyLot#3", {{"shields", 5}}},
+        {"quickPaymentMall", "buyLot#4", {{"upgrades", 5}}},    {"quickPaymentMall", "buyLot#5", {{"earthquakes", 5}}},
+        {"bundleSalesPackage", "buy", everyBonus(12)},          {"addDiamonds", "buyLot#4", {{"rubies", 800}}},
+        {"addDiamonds", "buyLot#5", {{"rubies", 2500}}},        {"addEnergy", "buyLot#2", {{"unlimited energy", 1}}},
+    };
+    for (const auto& [shop, button, sold] : offers) {
+        press(shop);
+        expectSale(button, sold);
+        ASSERT_EQ(state("window"), "none");
+        EXPECT_EQ(textOf("diamondsLabel"), state("rubies"));
+    }
+    EXPECT_EQ(textOf("energyLabel"), "∞");
+}
+
+TEST_F(ShopsTest, TheItemMallSellsForRubiesAndBuysAPackWhenTheyAreShort) {
+    const struct {
+        int rubies;
+        const char* button;
+        Goods change;
+    } sales[] = {
+        {100, "buyLot#0", {{"super bombs", 1}, {"rubies", -100}}},
+        {119, "buyLot#1", {{"shields", 1}, {"rubies", 800 - 120}}},
+        {500, "buyLot#2", {{"upgrades", 1}, {"rubies", -120}}},
+        {0, "buyLot#3", {{"earthquakes", 1}, {"rubies", 800 - 100}}},
+    };
+    for (const auto& [rubies, button, change] : sales) {
+        player().setDiamonds(rubies);
+        const Goods before = goods();
+        press("addDiamonds");
+        press(button);
+        EXPECT_NE(state("alert"), "none");
+        game.tap("okAction");
+        EXPECT_EQ(gainedSince(before), change) << button;
+        ASSERT_EQ(state("window"), "none");
+    }
+}
+
+TEST_F(ShopsTest, ASaleThatFellThroughIsNotCompletedByALaterPack) {
+    press("quickPaymentMall");
+    press("redirect");
+    ASSERT_EQ(state("window"), "ItemMallWindowLayer");
+    game.store().setAnswer(Answer::Fail);
+    press("buyLot#1");
+    game.tap("okAction");
+    expectSale("buyLot#4", {{"rubies", 800}});
+}
+
+TEST_F(ShopsTest, EveryChapterIsSoldAndThenOpens) {
+    for (int chapter = 1; chapter < kChapterCount; ++chapter) {
+        const std::string card = format("chapter#%d", chapter);
+        press("chapterButton");
+        if (chapter % 2 == 0) press("pageRight");
+        press(card);
+        expectSale("buy", {{format("chapter %d", chapter), 1}});
+        press(card);
+        EXPECT_EQ(state("window"), "none");
+        ASSERT_EQ(progress().currentPlayingChapterNumber, chapter);
+    }
+}
+
+TEST_F(ShopsTest, SpinsAreSoldInThreesOnceTheFreeOneIsGone) {
+    player().fixFreeSpinRecoverTimeStamp();
+    press("lottery");
+    EXPECT_EQ(textOf("spinLabel"), LocalizedString("IN_APP_BUY_TITLE"));
+    const Goods before = goods();
+    for (const Answer refusal : {Answer::Cancel, Answer::Fail}) {
+        game.store().setAnswer(refusal);
+        press("rotateAction");
+        game.tap("okAction");
+        EXPECT_THAT(gainedSince(before), IsEmpty());
+    }
+    game.store().setAnswer(Answer::Purchase);
+    press("rotateAction");
+    EXPECT_EQ(state("spins"), "2");  // one is already turning
+    EXPECT_EQ(goodsOf(savedProgress(), before), (Goods{{"spins", 3}}));
+}
+
+TEST_F(ShopsTest, BonusesAreSoldInsideALevel) {
+    startLevel();
+    expectSale(format("chooseBonus#%d", toInt(eBonusTypes::Earthquake)), {{"earthquakes", 5}});
+    expectSale(format("chooseBonus#%d", toInt(eBonusTypes::BombUpgrade)), {{"upgrades", 5}});
+    expectSale(format("chooseBomb#%d", toInt(eBombTypes::Super)), {{"super bombs", 5}});
+}
+
+TEST_F(ShopsTest, ALostLevelOffersAPackAndEveryTenthTheDiscount) {
+    for (int loss = 1; loss < 9; ++loss) sPromotionLot::drawAfterLoss();
+    startLevel();
+    engine::seedRandom(1);
+    loseLevel();
+    expectSale("buyLot", {{"earthquakes", 2}, {"super bombs", 2}});
+
+    startLevel();
+    loseLevel();
+    expectSale("buyLot", everyBonus(7));
+    EXPECT_EQ(log.count("Store: product 4,"), 3);
+}
+
+TEST_F(ShopsTest, TheBundleQuotesWhatItGives) {
+    press("bundleSalesPackage");
+    EXPECT_THAT(textOf("textBox"), HasSubstr("12"));
+}
+
+TEST_F(ShopsTest, TheQuickMallGivesNothingForAProductThatItDoesNotSell) {
+    press("quickPaymentMall");
+    const Goods before = goods();
+    playtest::findVisible<QuickPaymentMallWindowLayer>()->productPurchased(iap::eProductTypes::LotterySpins);
+    EXPECT_THAT(gainedSince(before), IsEmpty());
+}
+
+TEST_F(MenusTest, RestoringBringsBackChaptersAndUnlimitedEnergyAndNothingElse) {
+    // Bought on another device: no shop is open to hand the goods over.
+    using enum iap::eProductTypes;
+    for (const auto product : {UnlockChapter2, UnlockChapter5, UnlimitedEnergy, LargeRubyPack})
+        game.store().pay({{"IAP_PRODUCT_KEY", std::to_string(toInt(product))}});
+    game.wait(1);
+    const Goods before = goods();
+
+    game.store().setAnswer(Answer::Fail);
+    press("restoreInApp");
+    EXPECT_EQ(state("alert"), LocalizedString("IN_APP_ACTION_RESTORE_FAILED"));
+    game.tap("okAction");
+    EXPECT_THAT(gainedSince(before), IsEmpty());
+
+    game.store().setAnswer(Answer::Purchase);
+    press("restoreInApp");
+    EXPECT_EQ(state("alert"), LocalizedString("IN_APP_ACTION_RESTORE_COMPLETED"));
+    EXPECT_EQ(gainedSince(before), (Goods{{"chapter 2", 1}, {"chapter 5", 1}, {"unlimited energy", 1}}));
+}
+
+}  // namespace
