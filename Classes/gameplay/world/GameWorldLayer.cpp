@@ -114,6 +114,7 @@ void GameWorldLayer::initBatches() {
     };
 
     engine::Texture* objects = resources->getGameObjectsCommonTexture();
+    objects->setAntiAliased(false);
     objectsBatch_ = polygons(kObjects, objects);
     dyingFragmentsBatch_ = polygons(kDyingFragments, objects);
     jointsBatch_ = polygons(kJoints, objects);

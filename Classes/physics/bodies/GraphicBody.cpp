@@ -1,5 +1,7 @@
 #include "physics/bodies/GraphicBody.h"
 
+#include <algorithm>
+
 #include "core/Text.h"
 #include "render/FrameCache.h"
 #include "render/Renderer.h"
@@ -26,7 +28,8 @@ bool GraphicBody::createSpriteWithParameters(const std::string& name, float scal
 void GraphicBody::replaceSprites(const std::function<SpriteEXT*(float)>& make, bool withBorder, bool isGlass) {
     removeSprite();
     if (withBorder) {
-        border_ = make(PlatformParams::BEAMS_BORDERS_Width());
+        // Thinner than a pixel, it would show on some edges and not on others.
+        border_ = make(std::max(PlatformParams::BEAMS_BORDERS_Width(), 1.0f));
         border_->setColor(isGlass ? kGlassBorderColor : kBorderColor);
         batch_->addChild(border_, kSpriteZ);
     }
