@@ -1,10 +1,14 @@
 #include "gameplay/level/LevelFileParser.h"
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "core/Log.h"
 #include "core/PropertyList.h"
+#include "core/Text.h"
+#include "gameplay/editor/LevelObject.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -30,6 +34,14 @@ std::vector<sBodyParameters> readBodies(const engine::Value& entries) {
         if (isPlaceable(body.name, body.position, body.rotation)) bodies.push_back(std::move(body));
     }
     return bodies;
+}
+
+std::string printVector(b2Vec2 vector) {
+    return engine::format("{%f,%f}", vector.x, vector.y);
+}
+
+std::string documentPath(const std::string& name, const std::string& subPath) {
+    return engine::files::writableDirectory() + LevelFileParser::filePathFromSubPathAndFileName(subPath, name, "plist");
 }
 
 }  // namespace
@@ -87,4 +99,79 @@ sJointParameters LevelFileParser::jointParametersFromDescriptionDictionary(const
             .position = readVector(entry["position"]),
             .idObjectA = static_cast<unsigned>(entry["id_objectA"].asInt64()),
             .idObjectB = static_cast<unsigned>(entry["id_objectB"].asInt64())};
+}
+
+void LevelFileParser::setLevelParameters(const LevelParameters& parameters) {
+    draft_.set("levelParameters", parameters.createDescriptionDictionary());
+}
+
+void LevelFileParser::setLevelSize(b2Vec2 size) {
+    draft_.set("levelSize", printVector(size));
+}
+
+void LevelFileParser::setLastObjectID(unsigned id) {
+    draft_.set("lastID", std::to_string(id));
+}
+
+void LevelFileParser::createSummaryDictionary() {
+    for (const auto& [key, value] : draft_) level_.set(key, value);
+
+    engine::Dictionary summary;
+    for (const char* list : {"beams", "decors", "interactives", "static", "joints"})
+        if (!level_[list].asArray().empty()) summary.set(list, level_[list]);
+    if (const engine::Value* parameters = level_.find("levelParameters")) summary.set("levelParameters", *parameters);
+    summary.set("levelSize", printVector(getLevelSize()));
+    summary.set("lastID", std::to_string(getLastObjectID()));
+    level_ = std::move(summary);
+}
+
+bool LevelFileParser::saveToFile(const std::string& name, const std::string& subPath) {
+    createSummaryDictionary();
+    const std::filesystem::path path = documentPath(name, subPath);
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (!error && engine::files::writeAtomically(path, engine::printPropertyList(level_))) return true;
+    engine::logError("LevelFileParser - can't write %s", path.c_str());
+    return false;
+}
+
+LevelFileParser* LevelFileParser::createWithFileNamedFromDocuments(const std::string& name, const std::string& subPath) {
+    return createWithFilePath(documentPath(name, subPath));
+}
+
+engine::Array LevelFileParser::descriptionsArrayFromLevelObjectsArray(Objects objects) {
+    engine::Array descriptions;
+    for (const LevelObject* object : objects) {
+        if (object->isRemoved()) continue;
+        if (object->getLevelObjectType() == eLevelObjectType::Joint)
+            descriptions.emplace_back(descriptionDictionaryFromJointParameters(
+                {object->getName(), object->getPhysicPosition(), object->getID_objectA(), object->getID_objectB()}));
+        else
+            descriptions.emplace_back(descriptionDictionaryFromBodyParameters(
+                {object->getName(), object->getPhysicPosition(), object->getAngle(), object->getFlipped(), object->getID()}));
+    }
+    return descriptions;
+}
+
+engine::Dictionary LevelFileParser::descriptionDictionaryFromBodyParameters(const sBodyParameters& body) {
+    engine::Dictionary entry{{"name", body.name}, {"position", printVector(body.position)}, {"rotation", engine::format("%f", body.rotation)}};
+    if (body.flipped) entry.set("flipx", "1");
+    entry.set("id", std::to_string(body.id));
+    return entry;
+}
+
+engine::Dictionary LevelFileParser::descriptionDictionaryFromJointParameters(const sJointParameters& joint) {
+    return {{"name", joint.name},
+            {"position", printVector(joint.position)},
+            {"id_objectA", std::to_string(joint.idObjectA)},
+            {"id_objectB", std::to_string(joint.idObjectB)}};
+}
+
+std::string LevelFileParser::filePathWithExtensionIfNeeded(const std::string& path, const std::string& extension) {
+    return std::filesystem::path(path).replace_extension(extension);
+}
+
+std::string LevelFileParser::filePathFromSubPathAndFileName(const std::string& subPath, const std::string& name,
+                                                            const std::string& extension) {
+    return subPath + "/" + (extension.empty() ? name : filePathWithExtensionIfNeeded(name, extension));
 }

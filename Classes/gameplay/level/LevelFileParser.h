@@ -3,11 +3,14 @@
 #include <box2d/b2_math.h>
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/Ref.h"
 #include "core/Value.h"
 #include "gameplay/level/LevelParameters.h"
+
+class LevelObject;
 
 /// A body of a level file. Positions are in world units, rotations in degrees clockwise.
 struct sBodyParameters {
@@ -65,6 +68,34 @@ public:
     static sBodyParameters bodyParametersFromDescriptionDictionary(const engine::Dictionary& entry);
     static sJointParameters jointParametersFromDescriptionDictionary(const engine::Dictionary& entry);
 
+    // For an editor. What is set here becomes the level with `createSummaryDictionary`.
+
+    using Objects = std::span<const engine::Retained<LevelObject>>;
+
+    void setBeamsArray(engine::Array descriptions) { draft_.set("beams", std::move(descriptions)); }
+    void setDecorsArray(engine::Array descriptions) { draft_.set("decors", std::move(descriptions)); }
+    void setInteractivesArray(engine::Array descriptions) { draft_.set("interactives", std::move(descriptions)); }
+    void setStaticsArray(engine::Array descriptions) { draft_.set("static", std::move(descriptions)); }
+    void setJointsArray(engine::Array descriptions) { draft_.set("joints", std::move(descriptions)); }
+    void setLevelParameters(const LevelParameters& parameters);
+    void setLevelSize(b2Vec2 size);
+    void setLastObjectID(unsigned id);
+    /// What was not set stays as it was read.
+    void createSummaryDictionary();
+
+    // Both take a folder below the writable directory, and log why they fail.
+    [[nodiscard]] bool saveToFile(const std::string& name, const std::string& subPath);
+    static LevelFileParser* createWithFileNamedFromDocuments(const std::string& name, const std::string& subPath);
+
+    /// Removed objects are left out.
+    static engine::Array descriptionsArrayFromLevelObjectsArray(Objects objects);
+    static engine::Dictionary descriptionDictionaryFromBodyParameters(const sBodyParameters& body);
+    static engine::Dictionary descriptionDictionaryFromJointParameters(const sJointParameters& joint);
+    static std::string filePathWithExtensionIfNeeded(const std::string& path, const std::string& extension);
+    static std::string filePathFromSubPathAndFileName(const std::string& subPath, const std::string& name,
+                                                      const std::string& extension = {});
+
 private:
     engine::Dictionary level_;
+    engine::Dictionary draft_;
 };
