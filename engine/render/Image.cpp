@@ -7,6 +7,7 @@
 
 #include "platform/FileCache.h"
 #include "platform/Files.h"
+#include "render/ImageDecoding.h"
 #include "render/Surface.h"
 
 namespace engine {
@@ -61,12 +62,14 @@ Image::Image(int width, int height, Color4 fill)
 
 std::optional<Image> Image::read(std::string_view file) {
     const auto bytes = files::read(file);
-    if (!bytes) return std::nullopt;
+    return bytes ? decodeImage(*bytes, file) : std::nullopt;
+}
 
-    const auto side = longestSide(*bytes);
+std::optional<Image> decodeImage(std::string_view bytes, std::string_view file) {
+    const auto side = longestSide(bytes);
     if (!side) return rejectFile(file, "not a PNG or WebP picture");
     if (*side > kMaxSide) return rejectFile(file, "the picture is too large");
-    const Surface surface = decodeToRgba(*bytes);
+    const Surface surface = decodeToRgba(bytes);
     if (!surface) return rejectFile(file, "the picture is damaged");
     return premultipliedImage(*surface);
 }

@@ -28,8 +28,6 @@ public:
 
 protected:
     std::span<Particle> getParticles() { return particles_; }
-    /// Seconds of emitting since the start or the last reset.
-    float getElapsed() const { return elapsed_; }
     void draw(Renderer& renderer, const Affine& nodeToWorld) override;
 
 private:
