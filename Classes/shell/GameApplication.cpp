@@ -7,6 +7,7 @@
 #include "gameplay/interface/GameMenuLayer.h"
 #include "gameplay/interface/PauseLayer.h"
 #include "gameplay/scene/GameWorld.h"
+#include "metagame/buildings/BuildingItem.h"
 #include "metagame/map/ContractItem.h"
 #include "metagame/map/MapScene.h"
 #include "metagame/menu/LoadingScene.h"
@@ -69,6 +70,7 @@ void GameApplication::prepareLayouts() {
     registerLoader<MainMenuLoader>("MainMenuScene");
     registerLoader<PauseLayerLoader>("PauseLayer");
     registerLoader<ContractItemLoader>("ContractItem");
+    registerLoader<BuildingItemLoader>("BuildingItem");
     registerLoader<PlayerParametersLayerLoader>("PlayerParametersLayer");
     registerLoader<SpineAnimatedButtonLoader>("SpineAnimatedButton");
     engine::setLayoutTranslator([](std::string_view key) { return LocalizedString(key); });
