@@ -135,7 +135,8 @@ bool LevelFileParser::saveToFile(const std::string& name, const std::string& sub
     return false;
 }
 
-LevelFileParser* LevelFileParser::createWithFileNamedFromDocuments(const std::string& name, const std::string& subPath) {
+LevelFileParser* LevelFileParser::createWithFileNamedFromDocuments(const std::string& name,
+                                                                   const std::string& subPath) {
     return createWithFilePath(documentPath(name, subPath));
 }
 
@@ -147,14 +148,17 @@ engine::Array LevelFileParser::descriptionsArrayFromLevelObjectsArray(Objects ob
             descriptions.emplace_back(descriptionDictionaryFromJointParameters(
                 {object->getName(), object->getPhysicPosition(), object->getID_objectA(), object->getID_objectB()}));
         else
-            descriptions.emplace_back(descriptionDictionaryFromBodyParameters(
-                {object->getName(), object->getPhysicPosition(), object->getAngle(), object->getFlipped(), object->getID()}));
+            descriptions.emplace_back(
+                descriptionDictionaryFromBodyParameters({object->getName(), object->getPhysicPosition(),
+                                                         object->getAngle(), object->getFlipped(), object->getID()}));
     }
     return descriptions;
 }
 
 engine::Dictionary LevelFileParser::descriptionDictionaryFromBodyParameters(const sBodyParameters& body) {
-    engine::Dictionary entry{{"name", body.name}, {"position", printVector(body.position)}, {"rotation", engine::format("%f", body.rotation)}};
+    engine::Dictionary entry{{"name", body.name},
+                             {"position", printVector(body.position)},
+                             {"rotation", engine::format("%f", body.rotation)}};
     if (body.flipped) entry.set("flipx", "1");
     entry.set("id", std::to_string(body.id));
     return entry;

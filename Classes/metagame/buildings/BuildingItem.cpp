@@ -109,8 +109,14 @@ void BuildingItem::enterState(float delay) {
     switch (state_) {
         case eBuildingState::None: break;
         case eBuildingState::ForSale: loopIdle(saleSkeleton_); break;
-        case eBuildingState::Building: scheduleOnce(kStateAnimation, [this] { loopIdle(buildingSkeleton_); }, delay); break;
-        case eBuildingState::Completed: scheduleOnce(kStateAnimation, [this] { startCompletedAnimation(); }, delay); break;
+        case eBuildingState::Building:
+            scheduleOnce(
+                kStateAnimation, [this] { loopIdle(buildingSkeleton_); }, delay);
+            break;
+        case eBuildingState::Completed:
+            scheduleOnce(
+                kStateAnimation, [this] { startCompletedAnimation(); }, delay);
+            break;
     }
 }
 
@@ -126,7 +132,8 @@ void BuildingItem::animateChangeFrom(eBuildingState old, float delay) {
         NodeAnimations::runMapItemScaleInAnimation(arriving, skeletonScale(), leaving ? delay + 0.3f : delay);
     }
     if (old == eBuildingState::ForSale)
-        scheduleOnce("BuildingItem::builtSound", [] { SoundManager::sharedManger()->playBuildingWasBuiltSound(); }, delay);
+        scheduleOnce(
+            "BuildingItem::builtSound", [] { SoundManager::sharedManger()->playBuildingWasBuiltSound(); }, delay);
 }
 
 void BuildingItem::raiseDust(float delay) {
@@ -166,7 +173,8 @@ void BuildingItem::createResourceNode() {
         return act::ease(act::moveTo(0.5f, getContentSize().at(0.5f, height)), ease);
     };
     resourceNode_->runAction(act::repeatForever(NodeAnimations::pulse(resourceNode_, 1.2f, 0.5f)));
-    resourceNode_->runAction(act::repeatForever(act::sequence({bobTo(0.6f, engine::Ease::Out), bobTo(0.5f, engine::Ease::In)})));
+    resourceNode_->runAction(
+        act::repeatForever(act::sequence({bobTo(0.6f, engine::Ease::Out), bobTo(0.5f, engine::Ease::In)})));
 }
 
 void BuildingItem::stopProgressAnimation() {

@@ -47,7 +47,8 @@ void AlertLayer::initInterface(std::string_view text, bool withCancel) {
               {withCancel ? 1 : 0.5f, 0});
     if (withCancel) addButton("CANCEL", &AlertLayer::cancelButtonPressed, kMargin, {0, 0});
 
-    schedule("AlertLayer::blink", [this](float dt) { blinkPhase_ = std::fmod(blinkPhase_ + kBlinksPerSecond * dt, 1.0f); });
+    schedule("AlertLayer::blink",
+             [this](float dt) { blinkPhase_ = std::fmod(blinkPhase_ + kBlinksPerSecond * dt, 1.0f); });
 }
 
 void AlertLayer::visit(engine::Renderer& renderer, const engine::Affine& parentToWorld) {

@@ -30,7 +30,8 @@ TEST_F(PlainLayersTest, AnAlertHoldsItsParentsTouchesUntilItIsAnswered) {
     parent->setTouchEnabled(true);
     int confirmed = 0;
     for (const char* button : {"CANCEL", "OK"}) {
-        auto* alert = AlertLayer::createWithParams("Sure?", [&](Node*) { ++confirmed; }, {500, 200}, true);
+        auto* alert = AlertLayer::createWithParams(
+            "Sure?", [&](Node*) { ++confirmed; }, {500, 200}, true);
         alert->setPosition(screen.center());
         parent->addChild(alert);
         EXPECT_FALSE(parent->isTouchEnabled());

@@ -25,12 +25,15 @@ protected:
         return object;
     }
     LevelObject* pin(LevelObject* first, LevelObject* second, b2Vec2 anchor) {
-        return objects.emplace_back(LevelObject::createJointObjectsWithParameters("joint_revolute_360-vis", &physics, batch, first, second, anchor));
+        return objects.emplace_back(LevelObject::createJointObjectsWithParameters("joint_revolute_360-vis", &physics,
+                                                                                  batch, first, second, anchor));
     }
     void simulate() {
         for (int i = 0; i < 30; ++i) physics.Step(engine::kFrameSeconds, 8, 3);
     }
-    static engine::Array describe(const Objects& some) { return LevelFileParser::descriptionsArrayFromLevelObjectsArray(some); }
+    static engine::Array describe(const Objects& some) {
+        return LevelFileParser::descriptionsArrayFromLevelObjectsArray(some);
+    }
 
     b2World physics{{0, -10}};
     engine::Retained<SpriteBatchNodeEXT> batch =
@@ -106,11 +109,14 @@ TEST_F(LevelObjectTest, ObjectsAreFoundByBoxAndThroughTheirJoints) {
     LevelObject* chair = add("decor_all_chair", eLevelObjectType::Decor, {0, 0});
     LevelObject* plank = add("wood_beam_1x6", eLevelObjectType::Beam, {5, 0});
     LevelObject* joint = pin(chair, plank, {2, 0});
-    const auto near = [&] { return LevelObjectsTouched::sharedInstance()->findObjectsInWorldBoundingBox(&physics, {{-1, -1}, {1, 1}}); };
+    const auto near = [&] {
+        return LevelObjectsTouched::sharedInstance()->findObjectsInWorldBoundingBox(&physics, {{-1, -1}, {1, 1}});
+    };
     EXPECT_THAT(near(), ElementsAre(chair));
     EXPECT_THAT(plank->getJoints(), ElementsAre(joint));
     EXPECT_TRUE(joint->containsB2Vec2({2, 0}));
-    EXPECT_FALSE(LevelObject::createJointObjectsWithParameters("joint_revolute_360-vis", &physics, batch, plank, joint, {0, 0}));
+    EXPECT_FALSE(
+        LevelObject::createJointObjectsWithParameters("joint_revolute_360-vis", &physics, batch, plank, joint, {0, 0}));
 
     chair->remove();
     EXPECT_THAT(near(), IsEmpty());

@@ -17,7 +17,8 @@ protected:
     BuildingItemTest() {
         loadResources();
         const std::string file = engine::files::writableDirectory() + "plot.ccbi";
-        EXPECT_TRUE(engine::files::writeAtomically(file, R"(<Menu><BuildingItem normalSpriteFrame="sun_rays.png" position="600 300"/></Menu>)"));
+        EXPECT_TRUE(engine::files::writeAtomically(
+            file, R"(<Menu><BuildingItem normalSpriteFrame="sun_rays.png" position="600 300"/></Menu>)"));
         item = show(engine::readLayout<engine::Menu>(file, {}).root)->getChildrenOfType<BuildingItem>().at(0);
         item->setSelector([this](engine::Node*) { ++presses; });
     }
@@ -72,7 +73,8 @@ TEST_F(BuildingItemTest, GoesFromSaleThroughConstructionToYield) {
 
 TEST(BuildingProgressDataTest, WritesOnlyWhatIsSetAndReadsItBack) {
     const BuildingProgressData data{1700000000.5, eProgressState::Completed, true};
-    const engine::Dictionary saved{{"buildingState", "completed"}, {"lastProfitTime", "1700000000.500000"}, {"avaible", "true"}};
+    const engine::Dictionary saved{
+        {"buildingState", "completed"}, {"lastProfitTime", "1700000000.500000"}, {"avaible", "true"}};
     EXPECT_EQ(data.progressDictionary(), saved);
     EXPECT_EQ(BuildingProgressData::createWithDictionary(&saved), data);
     EXPECT_TRUE(BuildingProgressData::createWithDictionary(nullptr).progressDictionary().empty());

@@ -7,17 +7,24 @@
 namespace {
 
 /// A PNG of one white pixel, gzipped.
-constexpr std::string_view kWhitePixel = "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0owgzMEGJOVFj3QCKW5PF8cQjuvJP/hZGDh/M/9NVjvaDxRm8HT1c1nnlNAEAP7jvfNEAAAA";
+constexpr std::string_view kWhitePixel =
+    "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0owgzMEGJOVFj3QCKW5PF8cQjuvJP/hZGDh/M/9NVjvaDxRm8HT1c1nnlNAEAP7jvfNEAAAA";
 
 struct Probe : ParticleSystemQuadEXT {
-    static float firstAlpha(ParticleSystemQuadEXT* system) { return (system->*&Probe::getParticles)().front().getAlpha(); }
+    static float firstAlpha(ParticleSystemQuadEXT* system) {
+        return (system->*&Probe::getParticles)().front().getAlpha();
+    }
 };
 
 ParticleSystemQuadEXT* createWithPicture(std::string_view data) {
-    const engine::Dictionary definition{
-        {"maxParticles", 600},      {"particleLifespan", 5},     {"duration", 0.1},
-        {"alphaFirstStageTime", 1}, {"alphaSecondStageTime", 2}, {"alphaThirdStageTime", 0.5},
-        {"textureFileName", "none.png"}, {"textureImageData", std::string(data)}};
+    const engine::Dictionary definition{{"maxParticles", 600},
+                                        {"particleLifespan", 5},
+                                        {"duration", 0.1},
+                                        {"alphaFirstStageTime", 1},
+                                        {"alphaSecondStageTime", 2},
+                                        {"alphaThirdStageTime", 0.5},
+                                        {"textureFileName", "none.png"},
+                                        {"textureImageData", std::string(data)}};
     const std::string file = engine::files::writableDirectory() + "glow.plist";
     EXPECT_TRUE(engine::files::writeAtomically(file, engine::printPropertyList(definition)));
     return ParticleSystemQuadEXT::create(file);
