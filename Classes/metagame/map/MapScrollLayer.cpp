@@ -12,7 +12,8 @@ using engine::Vec2;
 MapScrollLayer::MapScrollLayer(MapContentLayer* page, MapActionsDelegate* delegate)
     : page_(page), avatar_(engine::make<MapAvatarNode>()) {
     auto* content = engine::make<Node>();
-    content->setContentSize(page->getContentSize());
+    // The halves of the backdrop overlap to hide their seam, so it ends just short of the page.
+    content->setContentSize({page->getContentSize().width - 2, page->getContentSize().height});
     content->addChild(page);
     content->addChild(avatar_, 10);
     setAnchorPoint({0, 0});
