@@ -29,7 +29,8 @@ std::vector<std::string> objectsOf(const Place& place) {
     std::vector<std::string> names{place.protester, place.protester + std::string("_b")};
     for (const char* name : {"girl", "girl_b", "barrel", "barrelbox", "bonus_box"})
         names.push_back(std::string("interactive_") + name);
-    for (const std::string& kind : std::vector<std::string>{"static", "decors_all", "decors_" + std::string(place.name)})
+    for (const std::string& kind :
+         std::vector<std::string>{"static", "decors_all", "decors_" + std::string(place.name)})
         std::ranges::copy(bodiesOf(kind), std::back_inserter(names));
     for (const std::string material : {"wood_", "stone_", "glass_", "metal_", "ice_"})
         for (const std::string& beam : bodiesOf("beams")) names.push_back(material + beam);

@@ -150,8 +150,9 @@ TEST_P(Screens, ALevelAndItsWindows) {
     expectWindowFits(QuitWindowLayer::createFromCCB());
     expectWindowFits(ContractRestartWindowLayer::createFromCCB(1, 2));
     for (const bool won : {false, true}) {
-        const LevelReport report{won, eAdditionalConditionTypes::HumanKill, won, eAdditionalBonuses::BonusBoxes,
-                                 won, HumanTypes::ManUsa, 123456};
+        const LevelReport report{
+            won,   eAdditionalConditionTypes::HumanKill, won, eAdditionalBonuses::BonusBoxes, won, HumanTypes::ManUsa,
+            123456};
         expectWindowFits(WinLoseWindowLayer::createFromCCBWithLevelReport(report, &kStandardReward));
     }
 }
