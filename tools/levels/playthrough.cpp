@@ -92,7 +92,7 @@ private:
         std::printf("%s\n", file.name().c_str());
         std::optional<Stage> stage;
         stage.emplace(game_, level, [&] { press(button); });
-        game_.wait(6);  // the camera's run
+        stage->watchItStand();
         const std::string overlay = stateValue("tutorial");
         if (overlay == "ShowHintTutorialLayer") followFinger();
         if (overlay == "NewBombTutorialLayer" && !level.id.isTutorial()) {
@@ -102,7 +102,7 @@ private:
                 press(stateValue("window") == "none" ? "restartButton" : "restart");
                 if (stateValue("window") == "ContractWindowLayer") press("okButton");
             });
-            game_.wait(6);
+            stage->watchItStand();
         }
         const int stars = stage->playHere(level.solution).stars;
         if (stars != kStarsPerLevel) throw playtest::Failure(engine::format("it earns %d stars", stars));
