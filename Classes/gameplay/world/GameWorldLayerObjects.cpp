@@ -14,6 +14,9 @@ namespace {
 /// A weld sits on an edge, so a piece keeps it when it comes this close.
 constexpr float kWeldReach = 0.0475f;
 
+/// No body reaches this far from its centre, and on a much longer lever the solver overflows.
+constexpr float kFarthestAnchor = 10;
+
 struct BeamScore {
     eMaterialTypes material;
     int whole;
@@ -154,7 +157,11 @@ void GameWorldLayer::createJointWithParameters(const std::string& name, const b2
                                                unsigned idObjectB, unsigned id) {
     const Body* first = findBodyWithID(idObjectA);
     const Body* second = findBodyWithID(idObjectB);
-    if (first && second) return createJointWithParameters(name, position, first->getBody(), second->getBody());
+    if (first && second) {
+        if (std::max(b2Distance(position, first->getB2Vec2Position()), b2Distance(position, second->getB2Vec2Position())) > kFarthestAnchor)
+            return engine::logError("%s lies far from its bodies %u and %u and is skipped", name.c_str(), idObjectA, idObjectB);
+        return createJointWithParameters(name, position, first->getBody(), second->getBody());
+    }
 
     engine::logError("There are some problems with loading object - %s, id - %d. body A ID:%d  body B ID: %d",
                      name.c_str(), id, idObjectA, idObjectB);

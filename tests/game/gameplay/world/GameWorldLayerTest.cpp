@@ -91,6 +91,15 @@ TEST_F(World, UnknownObjectsAreSkippedWithTheirJointsAndTheRestLoads) {
     log.errors.clear();
 }
 
+TEST_F(World, AJointFarFromItsBodiesIsSkipped) {
+    level.storey("wood");
+    level.join("joint_weld_welding-vis", {-1.5f, 2}, 1, 3);
+    level.join("joint_weld_welding-vis", {1.5f, -9999}, 2, 3);
+    start();
+    EXPECT_EQ(world->getWorld().GetJointCount(), 1);
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u);
+}
+
 TEST_F(World, AnEarthquakeShakesTheFoundationsAndTopplesAMast) {
     const int slab = level.add("static_slab_12x1", {0, LevelSketch::kThickness / 2});
     level.post("stone", 6, 0, LevelSketch::kThickness);
