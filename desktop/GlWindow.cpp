@@ -1,6 +1,7 @@
 #include "desktop/GlWindow.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <string_view>
 
@@ -13,9 +14,17 @@ bool fellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// Left alone, glibc learns to serve textures from its heap, where those of past chapters stay resident.
+void returnFreedTexturesToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 }  // namespace
 
 std::optional<GlWindow> GlWindow::open(int width, int height) {
+    returnFreedTexturesToTheSystem();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
     if (fellBackToNoDisplay()) {
         SDL_SetError("there is no display");

@@ -1,6 +1,7 @@
 #include "render/Image.h"
 
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 #include <string>
@@ -26,10 +27,14 @@ std::uint32_t littleEndian(std::string_view bytes) {
     return bigEndian(std::string(bytes.rbegin(), bytes.rend()));
 }
 
+bool isPng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG");
+}
+
 /// What the header claims, so that an absurd size is refused before the decoder allocates for it.
 std::optional<std::uint32_t> longestSide(std::string_view bytes) {
     if (bytes.size() < kHeaderBytes) return std::nullopt;
-    if (bytes.starts_with("\x89PNG")) return std::max(bigEndian(bytes.substr(16, 4)), bigEndian(bytes.substr(20, 4)));
+    if (isPng(bytes)) return std::max(bigEndian(bytes.substr(16, 4)), bigEndian(bytes.substr(20, 4)));
 
     const auto field = [&](std::size_t offset, std::size_t size) { return littleEndian(bytes.substr(offset, size)); };
     const std::string_view kind = bytes.substr(8, 8);
@@ -45,13 +50,27 @@ Surface decodeToRgba(std::string_view bytes) {
     return Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
-Image premultipliedImage(const SDL_Surface& surface) {
-    Image image(surface.w, surface.h);
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* row = reinterpret_cast<const Color4*>(static_cast<const char*>(surface.pixels) + y * surface.pitch);
-        std::transform(row, row + surface.w, image.row(y),
-                       [](Color4 pixel) { return pixel.a == 255 ? pixel : premultiplied(pixel); });
+std::optional<Image> decodePng(std::string_view bytes) {
+    const Surface surface = decodeToRgba(bytes);
+    if (!surface) return std::nullopt;
+    Image image(surface->w, surface->h);
+    for (int y = 0; y < image.height; ++y) {
+        const char* row = static_cast<const char*>(surface->pixels) + y * surface->pitch;
+        std::copy_n(reinterpret_cast<const Color4*>(row), image.width, image.row(y));
     }
+    return image;
+}
+
+/// Straight into the image: the sheets are so large that a surface in between costs more than the decoding.
+std::optional<Image> decodeWebp(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    int width = 0, height = 0;
+    if (!WebPGetInfo(data, bytes.size(), &width, &height)) return std::nullopt;
+    Image image(width, height);
+    const int pitch = width * static_cast<int>(sizeof(Color4));
+    if (!WebPDecodeRGBAInto(data, bytes.size(), reinterpret_cast<std::uint8_t*>(image.pixels.data()),
+                            image.pixels.size() * sizeof(Color4), pitch))
+        return std::nullopt;
     return image;
 }
 
@@ -69,9 +88,11 @@ std::optional<Image> decodeImage(std::string_view bytes, std::string_view file) 
     const auto side = longestSide(bytes);
     if (!side) return rejectFile(file, "not a PNG or WebP picture");
     if (*side > kMaxSide) return rejectFile(file, "the picture is too large");
-    const Surface surface = decodeToRgba(bytes);
-    if (!surface) return rejectFile(file, "the picture is damaged");
-    return premultipliedImage(*surface);
+    auto image = isPng(bytes) ? decodePng(bytes) : decodeWebp(bytes);
+    if (!image) return rejectFile(file, "the picture is damaged");
+    for (Color4& pixel : image->pixels)
+        if (pixel.a != 255) pixel = premultiplied(pixel);
+    return image;
 }
 
 }  // namespace engine

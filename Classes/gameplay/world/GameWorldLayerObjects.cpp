@@ -158,8 +158,10 @@ void GameWorldLayer::createJointWithParameters(const std::string& name, const b2
     const Body* first = findBodyWithID(idObjectA);
     const Body* second = findBodyWithID(idObjectB);
     if (first && second) {
-        if (std::max(b2Distance(position, first->getB2Vec2Position()), b2Distance(position, second->getB2Vec2Position())) > kFarthestAnchor)
-            return engine::logError("%s lies far from its bodies %u and %u and is skipped", name.c_str(), idObjectA, idObjectB);
+        if (std::max(b2Distance(position, first->getB2Vec2Position()),
+                     b2Distance(position, second->getB2Vec2Position())) > kFarthestAnchor)
+            return engine::logError("%s lies far from its bodies %u and %u and is skipped", name.c_str(), idObjectA,
+                                    idObjectB);
         return createJointWithParameters(name, position, first->getBody(), second->getBody());
     }
 
