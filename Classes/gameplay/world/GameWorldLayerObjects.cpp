@@ -14,8 +14,8 @@ namespace {
 /// A weld sits on an edge, so a piece keeps it when it comes this close.
 constexpr float kWeldReach = 0.0475f;
 
-/// No body reaches this far from its centre, and on a much longer lever the solver overflows.
-constexpr float kFarthestAnchor = 10;
+/// A joint sits on its bodies; on a long lever the solver overflows.
+constexpr float kFarthestAnchor = 0.5f;
 
 struct BeamScore {
     eMaterialTypes material;
@@ -34,6 +34,11 @@ int scoreOf(const Beam& beam) {
     for (const BeamScore& row : kBeamScores)
         if (row.material == beam.getMaterialType()) return beam.isFragmentBeam() ? row.fragment : row.whole;
     return 0;
+}
+
+bool isNear(const Body& body, b2Vec2 anchor) {
+    const b2AABB box = body.getBoundingBox();
+    return b2Distance(anchor, b2Clamp(anchor, box.lowerBound, box.upperBound)) <= kFarthestAnchor;
 }
 
 bool holdsAnchorOf(const Beam& fragment, const sJointCreate& joint) {
@@ -158,8 +163,7 @@ void GameWorldLayer::createJointWithParameters(const std::string& name, const b2
     const Body* first = findBodyWithID(idObjectA);
     const Body* second = findBodyWithID(idObjectB);
     if (first && second) {
-        if (std::max(b2Distance(position, first->getB2Vec2Position()),
-                     b2Distance(position, second->getB2Vec2Position())) > kFarthestAnchor)
+        if (!isNear(*first, position) || !isNear(*second, position))
             return engine::logError("%s lies far from its bodies %u and %u and is skipped", name.c_str(), idObjectA,
                                     idObjectB);
         return createJointWithParameters(name, position, first->getBody(), second->getBody());

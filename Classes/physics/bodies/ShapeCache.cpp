@@ -14,6 +14,13 @@ constexpr std::array kRequiredFixtureKeys{
     "restitution",         "isSensor",        "fixture_type",
 };
 
+/// In world units from the body's origin. The physics hangs or aborts on giants.
+constexpr float kFarthestReach = 10;
+
+bool staysNearOrigin(b2Vec2 point, float radius = 0) {
+    return point.Length() + radius <= kFarthestReach;
+}
+
 /// Reads the bodies of one shape file. A refusal leaves its reason in `fault`.
 struct BodyReader {
     float ratio;  // the file's points per world unit
@@ -42,6 +49,8 @@ struct BodyReader {
         for (const engine::Value& polygon : polygons) {
             std::vector<b2Vec2> vertices;
             for (const engine::Value& point : polygon.asArray()) vertices.push_back(toWorld(point));
+            if (!std::ranges::all_of(vertices, [](b2Vec2 corner) { return staysNearOrigin(corner); }))
+                return refuse("a polygon is too large");
             const auto shape = makePolygonShape(vertices);
             if (!shape) return refuse("a polygon is not convex and counter-clockwise with 3 to 8 corners");
             body.push_back({*shape, isSensor});
@@ -54,7 +63,7 @@ struct BodyReader {
         b2CircleShape shape;
         shape.m_radius = circle["radius"].asFloat() / ratio;
         shape.m_p = toWorld(circle["position"]);
-        if (!b2IsValid(shape.m_radius) || shape.m_radius < b2_linearSlop || !shape.m_p.IsValid())
+        if (shape.m_radius < b2_linearSlop || !staysNearOrigin(shape.m_p, shape.m_radius))
             return refuse("a circle has no usable size or place");
         body.push_back({shape, isSensor});
         return true;
