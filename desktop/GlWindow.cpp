@@ -18,6 +18,7 @@ bool fellBackToNoDisplay() {
 void returnFreedTexturesToTheSystem() {
 #ifdef M_MMAP_THRESHOLD
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);  // or the scratch memory of a big physics step is returned on every tick
 #endif
 }
 
