@@ -65,7 +65,8 @@ void GameWorld::earthQuakeBonusScrollEffect(const engine::Dictionary& step) {
 void GameWorld::showLensOfGameWorldLocation(Vec2 worldLayerPoint) {
     if (!lens_) {
         if (!Lens::canTechnicallyCreateLens()) return;
-        const int side = static_cast<int>(kLensField * kLensZoom * PlatformParams::PTM_Ratio_Current());
+        // The same in every level, however far that is zoomed out.
+        static const int side = static_cast<int>(kLensField * kLensZoom * PlatformParams::PTM_Ratio_Current());
         lens_ = addAt(this, engine::make<Lens>(side, side),
                       getContentSize().at(1, 1) - Vec2{static_cast<float>(side), 0}, {0, 1}, kLensZ);
     }

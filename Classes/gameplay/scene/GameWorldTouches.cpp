@@ -43,6 +43,7 @@ void GameWorld::onTouchesMoved(Touches touches) {
 void GameWorld::onTouchesEnded(Touches touches) {
     engine::log("GameWorldScene.Touches END: ------------ <<<<<<<<<<<<<<<<<< count: %d",
                 static_cast<int>(touches.size()));
+    if (view_->isNavigationModeEnabled()) world_->stopWaitingForKeepOnControl();
     // Each of the two passes over a finger that it doesn't follow.
     view_->onTouchesEnded(touches);
     for (const Touch& touch : touches) world_->touchEnded(inWorldLayer(touch), touch.id);

@@ -68,6 +68,8 @@ public:
     bool touchEnded(engine::Vec2 point, int id);
     /// Takes the touch now, instead of after the finger has rested.
     void keepTouchOnItsControl();
+    /// Leaves the touch to the view: lifting it places nothing.
+    void stopWaitingForKeepOnControl();
     bool isTouchOnItsControl() const { return finger_.owned; }
     bool isTouchTrackingForControl() const { return finger_.waitsToBeTaken; }
     void setCurrentBombType(eBombTypes type) { currentBombType_ = type; }
@@ -130,7 +132,6 @@ private:
     bool resetCurrentlyOperatedBombIfNeeded();
     void startWaitingForLens();
     void analyzeForLensShowing();
-    void stopWaitingForKeepOnControl();
 
     // GameWorldLayerExplosions.cpp
     void startDamage();

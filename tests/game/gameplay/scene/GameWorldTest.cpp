@@ -177,6 +177,16 @@ TEST_F(LevelScene, OneFingerPansAndTwoZoom) {
     EXPECT_EQ(stock(), 2);
 }
 
+TEST_F(LevelScene, ABriefPinchOnABeamPlacesNothing) {
+    start();
+    Director::instance().touchDown(0, worldToScreen(kLeftPost));
+    Director::instance().touchDown(1, worldToScreen(kSky));
+    game.stepFrames(1);
+    Director::instance().touchUp(0, worldToScreen(kLeftPost));
+    Director::instance().touchUp(1, worldToScreen(kSky));
+    EXPECT_EQ(stock(), 2);
+}
+
 TEST_F(LevelScene, AnEmptyBonusIsBoughtInTheLevelOnlyWhenTheStoreAgrees) {
     using enum desktop::StandInStore::Answer;
     start();
