@@ -23,6 +23,8 @@ void GameWorld::onTouchesBegan(Touches touches) {
     engine::log("GameWorldScene::Touches BEGAN: ------------ >>>>>>>>>>>>>>>>>> count: %d",
                 static_cast<int>(touches.size()));
     if (view_->isNavigationModeEnabled()) return;
+    // A second finger makes a pinch of what might have been a tap.
+    if (world_->isTouchTrackingForControl()) world_->stopWaitingForKeepOnControl();
     if (touches.size() != 1 || !world_->touchBegan(inWorldLayer(touches[0]), touches[0].id))
         view_->onTouchesBegan(touches);
 }
@@ -43,7 +45,6 @@ void GameWorld::onTouchesMoved(Touches touches) {
 void GameWorld::onTouchesEnded(Touches touches) {
     engine::log("GameWorldScene.Touches END: ------------ <<<<<<<<<<<<<<<<<< count: %d",
                 static_cast<int>(touches.size()));
-    if (view_->isNavigationModeEnabled()) world_->stopWaitingForKeepOnControl();
     // Each of the two passes over a finger that it doesn't follow.
     view_->onTouchesEnded(touches);
     for (const Touch& touch : touches) world_->touchEnded(inWorldLayer(touch), touch.id);
