@@ -84,6 +84,9 @@ Outcome Table::playHere(const std::vector<Round>& rounds) {
     for (const Round& round : rounds) {
         if (rules_->getLevelFinishedFlag()) break;
         outcome.placedAll &= placeBombs(round);
+        // An earthquake may end the level before the bombs go off.
+        driver_.waitUntil([&] { return ticks_ >= setOffTick || rules_->getLevelFinishedFlag(); });
+        if (rules_->getLevelFinishedFlag()) break;
         runUntilTick(setOffTick);
         if (!world_->getBombsArray().empty()) setOff();
         awaitVerdict();
