@@ -21,7 +21,7 @@ constexpr int kFullEnergySeconds = 2 * 3600;
 
 class Player {
 public:
-    Player() {
+    explicit Player(const playtest::Options& options) : game_(options) {
         game_.launch();
         await("scene", "menu");
     }
@@ -115,12 +115,15 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view what = argc == 2 ? argv[1] : "";
-    if (what != "map" && what != "tutorials") {
-        std::fputs("usage: playthrough map|tutorials\n", stderr);
+    const std::string_view what = argc >= 2 ? argv[1] : "";
+    // The save it leaves in a --data folder is a finished player's.
+    playtest::Options options;
+    const bool dataGiven = argc == 4 && std::string_view(argv[2]) == "--data" && options.host.set(argv[2], argv[3]);
+    if ((what != "map" && what != "tutorials") || (argc != 2 && !dataGiven)) {
+        std::fputs("usage: playthrough map|tutorials [--data DIR]\n", stderr);
         return 2;
     }
-    Player player;
+    Player player(options);
     try {
         what == "map" ? player.playTheMap() : player.playTheTutorials();
         player.await("errors", "0");
