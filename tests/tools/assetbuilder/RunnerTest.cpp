@@ -1,4 +1,5 @@
 #include "ContentFixture.h"
+#include "assetbuilder/core/Depfile.h"
 
 namespace assets {
 
@@ -41,6 +42,21 @@ TEST_F(RunnerTest, AFailedJobStopsNoOtherAndFailsAgain) {
     expectError("bad.xml", "line 2");
     EXPECT_TRUE(exists(output("ccb_menu/good.ccbi")));
     expectError("bad.xml", "line 2");
+}
+
+TEST_F(RunnerTest, TheDependencyRuleNamesEveryFileAndFolderOnce) {
+    write("layouts/a b.xml", "<a/>");
+    write("sounds/effects/gameplay.sound", "sound click\n    tone hz=900 length=0.05\n");
+    const std::string rule = dependencyRule(planAssets(source("")), output(".stamp"));
+    using testing::HasSubstr;
+    EXPECT_THAT(rule, testing::StartsWith(output(".stamp").string() + ": \\\n"));
+    EXPECT_THAT(rule, HasSubstr(" " + source("layouts").string() + " \\\n"));
+    EXPECT_THAT(rule, HasSubstr(" " + source("layouts").string() + "/a\\ b.xml "));
+    EXPECT_THAT(rule, HasSubstr(" " + source("sounds/effects").string() + " "));
+    // Read by the tunes from outside the content.
+    EXPECT_THAT(rule, HasSubstr(".sf3"));
+    const std::string sound = source("sounds/effects/gameplay.sound").string();
+    EXPECT_EQ(rule.find(sound), rule.rfind(sound));
 }
 
 }  // namespace assets

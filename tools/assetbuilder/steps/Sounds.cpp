@@ -13,7 +13,7 @@ void planSounds(Plan& plan) {
             if (statement.keyword() != "sound" && statement.keyword() != "tune") continue;
             const auto render = statement.keyword() == "tune" ? sound::renderTune : sound::renderEffect;
             plan.add({.name = "sound " + statement.name(),
-                      .inputs = {source},
+                      .inputs = {source, SOUND_FONT_FILE},
                       .recipe = "2",
                       .outputs = {"sounds/" + statement.name() + ".mp3"},
                       .run = [=](const std::vector<Path>& outputs) {
