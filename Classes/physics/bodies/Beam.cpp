@@ -37,7 +37,7 @@ constexpr float kCharSeconds = 2;
 constexpr float kFrostSeconds = 1;
 constexpr engine::Color3 kCharred{100, 100, 100};
 
-constexpr ParticleEffect kFlames{eCachedFilesDictionariesKeys::Burning, "burn_particle.png", 18};
+constexpr ParticleEffect kFlames{eCachedFilesDictionariesKeys::Burning, "flame_particle.png", 18};
 constexpr ParticleEffect kErosion{eCachedFilesDictionariesKeys::Erosion, "fire_particle.png", 19};
 constexpr ParticleEffect kFrost{eCachedFilesDictionariesKeys::FreezingEffect, "freeze_particle.png", 20};
 
@@ -205,19 +205,20 @@ void Beam::startBurn() {
     if (getMaterialType() != Wood || burning_ || destroyed_) return;
     reportDestruction();
     burning_ = true;
-    charAndDie(kFlames);
+    // Painted flames stay orange on a day sky, where added light would bleach to white.
+    charAndDie(kFlames, normalParticles_);
 }
 
 void Beam::startErosion() {
     if (destroyed_ || burning_ || eroding_) return;
     eroding_ = true;
-    charAndDie(kErosion);
+    charAndDie(kErosion, additiveParticles_);
 }
 
-void Beam::charAndDie(const ParticleEffect& effect) {
+void Beam::charAndDie(const ParticleEffect& effect, engine::ParticleBatchNode* batch) {
     SoundManager::sharedManger()->playBurningSound();
     setAnalyzeCollisionForIt(false);
-    fillWithParticles(effect);
+    fillWithParticles(effect, batch);
     getBorderSprite()->runAction(tintTo(kCharSeconds, kCharred));
     const auto end = [this] {
         stopAllParticles();
@@ -229,7 +230,7 @@ void Beam::charAndDie(const ParticleEffect& effect) {
 void Beam::makeFrozen() {
     // A new sprite would cut short the charring that ends the beam, and it would burn for ever.
     if (destroyed_ || burning_ || eroding_) return;
-    fillWithParticles(kFrost);
+    fillWithParticles(kFrost, additiveParticles_);
     changeBodyMaterialTo(Ice);
     if (!std::exchange(frozen_, true)) {
         showIce();
@@ -253,9 +254,9 @@ void Beam::createFlindersInPosition(b2Vec2 worldPoint) const {
                    PlatformParams::convertToScreen(worldPoint));
 }
 
-void Beam::fillWithParticles(const ParticleEffect& effect) {
+void Beam::fillWithParticles(const ParticleEffect& effect, engine::ParticleBatchNode* batch) {
     const auto addAt = [&](b2Vec2 point) {
-        ParticleSystemQuadScale* particles = createParticle(effect, additiveParticles_, getScreenPosition());
+        ParticleSystemQuadScale* particles = createParticle(effect, batch, getScreenPosition());
         if (!particles) return;
         particles->setRelativePosition(engine::Vec2{point.x, point.y} * PlatformParams::PTM_Ratio_Current());
         ridingParticles_.emplace_back(particles);

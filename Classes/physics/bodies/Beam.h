@@ -66,9 +66,9 @@ private:
 
     void showDamage();
     void showIce();
-    void charAndDie(const ParticleEffect& effect);
+    void charAndDie(const ParticleEffect& effect, engine::ParticleBatchNode* batch);
     void createFlindersInPosition(b2Vec2 worldPoint) const;
-    void fillWithParticles(const ParticleEffect& effect);
+    void fillWithParticles(const ParticleEffect& effect, engine::ParticleBatchNode* batch);
     void stopAllParticles();
 
     FragmentCreatingProtocol* fragments_;

@@ -18,11 +18,12 @@ constexpr unsigned kLeafFrames = 25;
 constexpr float kSecondsPerFrame = 0.024f;
 
 constexpr ParticleEffect kFlash{Key::DynamiteSpotlight, "spotlight_particle.png", 2};
-constexpr ParticleEffect kFireEffects[] = {
+// Flames and the ring are painted over the sky, since added light bleaches to white on a day's; only the glow adds.
+constexpr ParticleEffect kFireFlames[] = {
     {Key::FireExplosionRing, "fire_hole.png", 4},
-    {Key::FireExplosion, "fire_particle.png", 1, 0.2f},
-    {Key::FireSpotlight, "spotlight_particle.png", 3, 0.2f},
+    {Key::FireExplosion, "flame_particle.png", 1, 0.2f},
 };
+constexpr ParticleEffect kFireGlow{Key::FireSpotlight, "spotlight_particle.png", 3, 0.2f};
 constexpr ParticleEffect kSuperEffects[] = {
     {Key::SuperBombExplosion1, "fire_particle.png", 13},
     {Key::SuperBombExplosion2, "fire_particle.png", 14},
@@ -82,11 +83,12 @@ void FireExplosion::startAnimation() {
     constexpr float kDriftSeconds = 0.6f;
 
     explodeCallBack();
-    for (const ParticleEffect& effect : kFireEffects) addParticleAnimation(effect);
+    for (const ParticleEffect& effect : kFireFlames) addParticleAnimation(effect, false);
+    addParticleAnimation(kFireGlow);
     const float nearest = kNearest * PlatformParams::PTM_Ratio_Current();
     for (int i = 0; i < kLeaves; ++i) {
-        engine::Sprite* leaf = addLeaf(i, 1, batches_.additiveSprites);
-        leaf->setColor({255, 150, 100});
+        engine::Sprite* leaf = addLeaf(i, 1, batches_.sprites);
+        leaf->setColor({255, 185, 120});
         const engine::Vec2 offset = randomOffset(kNearest);
         const engine::Vec2 outwards{std::copysign(nearest, offset.x), std::copysign(nearest, offset.y)};
         leaf->runAction(sequence({waitForLeaf(i), moveTo(kDriftSeconds, getPosition() + offset + outwards)}));
