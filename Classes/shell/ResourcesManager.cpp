@@ -1,9 +1,13 @@
 #include "shell/ResourcesManager.h"
 
+#include <span>
+
 #include "core/Text.h"
 #include "physics/bodies/ShapeCache.h"
+#include "platform/FileCache.h"
 #include "render/FrameCache.h"
 #include "render/TextureCache.h"
+#include "skeleton/SkeletonAtlas.h"
 
 using engine::format;
 
@@ -23,6 +27,14 @@ constexpr LocationNames kLocationNames[] = {
     {eLOCATION_TYPE::China, "china", "china", "chapter_china"},
     {eLOCATION_TYPE::Arabic, "arabic", "arabic", ""},
 };
+
+// The sheets, by their files' common name, and the pictures that the menus and every level share.
+constexpr const char* kMainMenuSheets[] = {"main_menu"};
+constexpr const char* kMenuWindowSheets[] = {"windows", "locations_general"};
+constexpr const char* kMenuWindowPictures[] = {"scores_font.png", "main_font.png"};
+constexpr const char* kEffectSheets[] = {"explosion/explosion", "universal/particles_atlas"};
+constexpr const char* kGameObjectsSheet = "game_objects_skins/game_objects";
+constexpr const char* kCommonDecorSheet = "game_objects_skins/decor_all";
 
 constexpr const char* kShapeFiles[] = {
     "beams",        "interactives",         "static",       "decors_all", "decors_usa",
@@ -58,15 +70,19 @@ std::string pathToMapAnimatedLocationSpecific(eLOCATION_TYPE location) {
     return format("spine_animations_resources/map_%s_animated", namesOf(location).objects);
 }
 
+std::string sheetPicture(const std::string& base) {
+    return base + ".webp";
+}
+
 /// The sheet's texture, also when it was loaded before.
 engine::Texture* loadSheet(const std::string& base) {
     engine::frameCache::addSheet(base + ".plist");
-    return engine::textureCache::find(base + ".webp");
+    return engine::textureCache::find(sheetPicture(base));
 }
 
 void unloadSheet(const std::string& base) {
     engine::frameCache::removeSheet(base + ".plist");
-    engine::textureCache::remove(base + ".webp");
+    engine::textureCache::remove(sheetPicture(base));
 }
 
 }  // namespace
@@ -76,20 +92,31 @@ ResourcesManager* ResourcesManager::sharedManager() {
     return manager;
 }
 
+void ResourcesManager::prefetchLaunchPictures(eLOCATION_TYPE location, eDayTime dayTime) {
+    using engine::textureCache::prefetch;
+    using Names = std::span<const char* const>;
+    for (const Names sheets : {Names(kMainMenuSheets), Names(kMenuWindowSheets), Names(kEffectSheets)})
+        for (const char* sheet : sheets) prefetch(sheetPicture(sheet));
+    for (const char* picture : kMenuWindowPictures) prefetch(picture);
+    for (const std::string& sheet :
+         {pathToLocationsGameWorld(location, dayTime), pathToLocationsMap(location, dayTime),
+          pathToGameObjectLocationSpecific(location), std::string(kGameObjectsSheet), std::string(kCommonDecorSheet)})
+        prefetch(sheetPicture(sheet));
+    if (const auto* menuFigures = engine::readCached<engine::SkeletonAtlas>(getMenuAnimatedAtlasPath()))
+        prefetch(menuFigures->textureFile);
+}
+
 void ResourcesManager::loadMainMenuResources() {
-    loadSheet("main_menu");
+    for (const char* sheet : kMainMenuSheets) loadSheet(sheet);
 }
 
 void ResourcesManager::loadMenuWindowsResources() {
-    loadSheet("windows");
-    loadSheet("locations_general");
-    engine::textureCache::load("scores_font.png");
-    engine::textureCache::load("main_font.png");
+    for (const char* sheet : kMenuWindowSheets) loadSheet(sheet);
+    for (const char* picture : kMenuWindowPictures) engine::textureCache::load(picture);
 }
 
 void ResourcesManager::loadEffectsResources() {
-    loadSheet("explosion/explosion");
-    loadSheet("universal/particles_atlas");
+    for (const char* sheet : kEffectSheets) loadSheet(sheet);
 }
 
 void ResourcesManager::loadPhysicsModels() {
@@ -98,8 +125,8 @@ void ResourcesManager::loadPhysicsModels() {
 }
 
 void ResourcesManager::loadGameWorldResourcesCommon() {
-    gameObjectsTexture_ = loadSheet("game_objects_skins/game_objects");
-    commonDecorTexture_ = loadSheet("game_objects_skins/decor_all");
+    gameObjectsTexture_ = loadSheet(kGameObjectsSheet);
+    commonDecorTexture_ = loadSheet(kCommonDecorSheet);
 }
 
 void ResourcesManager::unLoadLoadingBackgroundTexture() {

@@ -15,6 +15,9 @@ class ResourcesManager {
 public:
     static ResourcesManager* sharedManager();
 
+    /// Starts decoding, on other threads, the pictures that the launch's loads below read.
+    void prefetchLaunchPictures(eLOCATION_TYPE location, eDayTime dayTime);
+
     void loadMainMenuResources();
     void loadMenuWindowsResources();
     void loadEffectsResources();

@@ -51,15 +51,6 @@ std::string findAsset(std::string_view name) {
     return {};
 }
 
-std::optional<std::string> readWhole(const std::string& path) {
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
-    const Sint64 size = file ? SDL_RWsize(file.get()) : -1;
-    if (size < 0 || size > kMaxFileBytes) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (SDL_RWread(file.get(), bytes.data(), 1, bytes.size()) != bytes.size()) return std::nullopt;
-    return bytes;
-}
-
 bool writeToDisk(const std::string& path, std::string_view bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
@@ -92,9 +83,18 @@ bool exists(std::string_view name) {
 
 std::optional<std::string> read(std::string_view name) {
     const std::string path = fullPath(name);
-    auto bytes = path.empty() ? std::nullopt : readWhole(path);
+    auto bytes = path.empty() ? std::nullopt : readQuietly(path);
     if (!bytes)
         logError("Can't read %s: the file is %s", std::string(name).c_str(), path.empty() ? "missing" : "unreadable");
+    return bytes;
+}
+
+std::optional<std::string> readQuietly(const std::string& path) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+    const Sint64 size = file ? SDL_RWsize(file.get()) : -1;
+    if (size < 0 || size > kMaxFileBytes) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (SDL_RWread(file.get(), bytes.data(), 1, bytes.size()) != bytes.size()) return std::nullopt;
     return bytes;
 }
 

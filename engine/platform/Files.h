@@ -16,6 +16,8 @@ bool exists(std::string_view name);
 
 /// The whole file; logs one error when it is missing or unreadable.
 std::optional<std::string> read(std::string_view name);
+/// The whole file at a path that `fullPath` gave; logs nothing, so that any thread may call it.
+std::optional<std::string> readQuietly(const std::string& path);
 
 /// Where the game may write, with a closing separator.
 std::string writableDirectory();

@@ -74,6 +74,23 @@ std::optional<Image> decodeWebp(std::string_view bytes) {
     return image;
 }
 
+/// The picture, or why there is none.
+struct Decoded {
+    std::optional<Image> image;
+    const char* failure = nullptr;
+};
+
+Decoded decode(std::string_view bytes) {
+    const auto side = longestSide(bytes);
+    if (!side) return {std::nullopt, "not a PNG or WebP picture"};
+    if (*side > kMaxSide) return {std::nullopt, "the picture is too large"};
+    auto image = isPng(bytes) ? decodePng(bytes) : decodeWebp(bytes);
+    if (!image) return {std::nullopt, "the picture is damaged"};
+    for (Color4& pixel : image->pixels)
+        if (pixel.a != 255) pixel = premultiplied(pixel);
+    return {std::move(image)};
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Color4 fill)
@@ -84,15 +101,15 @@ std::optional<Image> Image::read(std::string_view file) {
     return bytes ? decodeImage(*bytes, file) : std::nullopt;
 }
 
+std::optional<Image> Image::readQuietly(const std::string& path) {
+    const auto bytes = files::readQuietly(path);
+    return bytes ? decode(*bytes).image : std::nullopt;
+}
+
 std::optional<Image> decodeImage(std::string_view bytes, std::string_view file) {
-    const auto side = longestSide(bytes);
-    if (!side) return rejectFile(file, "not a PNG or WebP picture");
-    if (*side > kMaxSide) return rejectFile(file, "the picture is too large");
-    auto image = isPng(bytes) ? decodePng(bytes) : decodeWebp(bytes);
-    if (!image) return rejectFile(file, "the picture is damaged");
-    for (Color4& pixel : image->pixels)
-        if (pixel.a != 255) pixel = premultiplied(pixel);
-    return image;
+    Decoded decoded = decode(bytes);
+    if (!decoded.image) return rejectFile(file, decoded.failure);
+    return std::move(decoded.image);
 }
 
 }  // namespace engine

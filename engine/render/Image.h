@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Image {
 
     /// Decodes a PNG or WebP file; logs one error when it can't.
     static std::optional<Image> read(std::string_view file);
+    /// The same for a path that `files::fullPath` gave, without the log line, so that any thread may call it.
+    static std::optional<Image> readQuietly(const std::string& path);
 
     Color4* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
     const Color4* row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }

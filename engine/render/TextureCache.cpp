@@ -1,5 +1,8 @@
 #include "render/TextureCache.h"
 
+#include <SDL_image.h>
+
+#include <future>
 #include <map>
 
 #include "platform/Files.h"
@@ -12,13 +15,38 @@ std::map<std::string, Retained<Texture>>& texturesByPath() {
     return *textures;
 }
 
+/// Pictures that other threads decode. Not left to leak: at exit this waits for the threads.
+std::map<std::string, std::future<std::optional<Image>>>& prefetchedByPath() {
+    static std::map<std::string, std::future<std::optional<Image>>> pictures;
+    return pictures;
+}
+
+/// Null when it was not prefetched, or could not be decoded; the caller then reads it again, and logs why.
+std::optional<Image> takePrefetched(const std::string& path) {
+    const auto found = prefetchedByPath().find(path);
+    if (found == prefetchedByPath().end()) return std::nullopt;
+    std::optional<Image> image = found->second.get();
+    prefetchedByPath().erase(found);
+    return image;
+}
+
 }  // namespace
+
+void prefetch(std::string_view file) {
+    // SDL_image sets up its PNG reader on first use, which two threads must not do at once.
+    [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
+    std::string path = files::fullPath(file);
+    if (path.empty() || texturesByPath().contains(path) || prefetchedByPath().contains(path)) return;
+    auto image = std::async(std::launch::async, [path] { return Image::readQuietly(path); });
+    prefetchedByPath().emplace(std::move(path), std::move(image));
+}
 
 Texture* load(std::string_view file) {
     if (Texture* loaded = find(file)) return loaded;
-    auto image = Image::read(file);
-    if (!image) return nullptr;
     const std::string path = files::fullPath(file);
+    auto image = takePrefetched(path);
+    if (!image) image = Image::read(file);
+    if (!image) return nullptr;
     return texturesByPath()[path] = make<Texture>(std::move(*image), path);
 }
 
@@ -28,7 +56,9 @@ Texture* find(std::string_view file) {
 }
 
 void remove(std::string_view file) {
-    texturesByPath().erase(files::fullPath(file));
+    const std::string path = files::fullPath(file);
+    texturesByPath().erase(path);
+    prefetchedByPath().erase(path);
 }
 
 }  // namespace engine::textureCache

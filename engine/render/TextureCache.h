@@ -9,6 +9,8 @@ namespace engine::textureCache {
 
 /// Reads the picture on first use; null when it can't be read.
 Texture* load(std::string_view file);
+/// Starts decoding the picture on another thread, so that a `load` soon after finds it ready.
+void prefetch(std::string_view file);
 /// Null when it is not loaded.
 Texture* find(std::string_view file);
 /// The texture itself lives on while something retains it.

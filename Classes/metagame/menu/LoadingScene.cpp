@@ -13,6 +13,10 @@
 using engine::Director;
 
 engine::Scene* LoadingScene::scene() {
+    // The menus' and a level's pictures decode on other threads while this screen shows.
+    const int chapter = GameProgress::sharedProgress()->currentPlayingChapterNumber;
+    ResourcesManager::sharedManager()->prefetchLaunchPictures(GameProgress::getLocationTypeOfChapter(chapter),
+                                                              GameProgress::getDaytimeOfChapter(chapter));
     auto* layer = engine::readLayout<LoadingScene>("loading.ccbi", Director::instance().getWinSize()).root;
     if (!layer) return nullptr;
     layer->scheduleOnce(

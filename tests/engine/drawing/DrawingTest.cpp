@@ -108,6 +108,23 @@ TEST_F(DrawingTest, ADamagedPictureOrFontIsOneError) {
     EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cut.png"), testing::HasSubstr("bad.ttf")));
 }
 
+TEST_F(DrawingTest, APictureDecodedAheadDrawsTheSameAndABadOneIsStillOneError) {
+    flag();
+    std::filesystem::copy_file(pathOf("flag.png"), pathOf("ahead.png"));
+    std::filesystem::copy_file(pathOf("flag.png"), pathOf("cut.png"));
+    std::filesystem::resize_file(pathOf("cut.png"), 45);
+    for (const char* file : {"ahead.png", "cut.png", "missing.png"}) textureCache::prefetch(file);
+
+    EXPECT_EQ(textureCache::load("cut.png"), nullptr);
+    EXPECT_EQ(textureCache::load("missing.png"), nullptr);
+    Texture* ahead = textureCache::load("ahead.png");
+    ASSERT_NE(ahead, nullptr);
+    place(make<Sprite>(make<SpriteFrame>(ahead, Rect{{}, {20, 20}})), {10, 10});
+    EXPECT_EQ(pixel(10, 15), kRed);
+    EXPECT_EQ(pixel(10, 5), kBlue);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cut.png"), testing::HasSubstr("missing.png")));
+}
+
 TEST_F(DrawingTest, TextWrapsAtSpacesAndIsDrawnInsideItsLabel) {
     auto* label = place(make<TtfLabel>("", kFont, 20), {160, 120});
     const float lineHeight = label->getContentSize().height;
