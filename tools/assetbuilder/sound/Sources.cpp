@@ -130,13 +130,17 @@ Signal makeVoice(const Statement& layer, double pitch, Dice& dice) {
     const double throat = layer.number("throat", 1) * std::cbrt(pitch);
     std::array<Formant, 5> formants;
     Signal signal = oscillate(layer, pitch, 32, 0.75, 0.2, dice);
+    double lastSample = 0;
     for (size_t i = 0; i < signal.size(); ++i) {
         const double progress = static_cast<double>(i) / signal.size();
         double sample = signal[i] * utterance.voice.linear(progress) + dice.roll() * utterance.breath.linear(progress);
         for (size_t n = 0; n < formants.size(); ++n) {
             sample = formants[n].pass(sample, throat * utterance.formants[n].linear(progress), 120 + 45.0 * n);
         }
-        signal[i] = sample;
+        // The lips pass the highs better than the lows; without that the voice sounds muffled and a phone's
+        // small speaker, which plays little below 500 Hz, hardly carries it.
+        signal[i] = sample - lastSample;
+        lastSample = sample;
     }
     return signal;
 }

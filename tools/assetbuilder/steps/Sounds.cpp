@@ -14,7 +14,7 @@ void planSounds(Plan& plan) {
             const auto render = statement.keyword() == "tune" ? sound::renderTune : sound::renderEffect;
             plan.add({.name = "sound " + statement.name(),
                       .inputs = {source, SOUND_FONT_FILE},
-                      .recipe = "2",
+                      .recipe = "3",
                       .outputs = {"sounds/" + statement.name() + ".mp3"},
                       .run = [=](const std::vector<Path>& outputs) {
                           writeFile(outputs[0], sound::encodeMp3(render(statement, statements)));
