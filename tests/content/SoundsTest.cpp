@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <numbers>
+#include <regex>
 #include <span>
 #include <string>
 #include <vector>
@@ -97,6 +100,74 @@ int sharpestCorner(std::span<const Sint16> samples) {
     return sharpest;
 }
 
+double fromDecibels(double decibels) {
+    return std::pow(10.0, decibels / 20);
+}
+
+/// A two-pole filter.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+
+    void run(std::vector<double>& signal) const {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& sample : signal) {
+            const double y = b0 * sample + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = sample, y2 = y1, y1 = y;
+            sample = y;
+        }
+    }
+};
+
+/// The power of each frame as the ear weighs it, summed over both channels: the curve of the broadcasters' loudness
+/// meters, which counts the highs 4 dB more and the deep bass hardly at all.
+std::vector<double> weightedPower(std::span<const Sint16> samples) {
+    const double shelfW = 2 * std::numbers::pi * 1681.974 / kRate, cutW = 2 * std::numbers::pi * 38.135 / kRate;
+    // k is the square root of the shelf's gain of 4 dB.
+    const double k = fromDecibels(2), root = std::sqrt(k), c = std::cos(shelfW), alpha = std::sin(shelfW) / 1.4144;
+    const double shelf0 = (k + 1) - (k - 1) * c + 2 * root * alpha;
+    const Biquad shelf{k * ((k + 1) + (k - 1) * c + 2 * root * alpha) / shelf0,
+                       -2 * k * ((k - 1) + (k + 1) * c) / shelf0,
+                       k * ((k + 1) + (k - 1) * c - 2 * root * alpha) / shelf0, 2 * ((k - 1) - (k + 1) * c) / shelf0,
+                       ((k + 1) - (k - 1) * c - 2 * root * alpha) / shelf0};
+    const double cutC = std::cos(cutW), cutAlpha = std::sin(cutW) / 1.0007, cut0 = 1 + cutAlpha;
+    const Biquad cut{(1 + cutC) / 2 / cut0, -(1 + cutC) / cut0, (1 + cutC) / 2 / cut0, -2 * cutC / cut0,
+                     (1 - cutAlpha) / cut0};
+
+    std::vector<double> power(samples.size() / 2);
+    for (size_t channel = 0; channel < 2; ++channel) {
+        std::vector<double> signal;
+        for (size_t i = channel; i < samples.size(); i += 2) signal.push_back(samples[i] / kFullScale);
+        shelf.run(signal);
+        cut.run(signal);
+        for (size_t i = 0; i < power.size(); ++i) power[i] += signal[i] * signal[i];
+    }
+    return power;
+}
+
+double toDecibels(double power) {
+    return 10 * std::log10(power);
+}
+
+/// The loudness of the loudest fifth of a second, which is how loud a short effect seems.
+double loudestMoment(std::span<const Sint16> samples) {
+    const std::vector<double> power = weightedPower(samples);
+    const size_t window = kRate / 5;
+    double loudest = 0;
+    for (size_t start = 0; start == 0 || start + window <= power.size(); start += window / 4) {
+        double sum = 0;
+        for (size_t i = start; i < std::min(start + window, power.size()); ++i) sum += power[i];
+        loudest = std::max(loudest, sum / window);
+    }
+    return toDecibels(loudest);
+}
+
+double averageLoudness(std::span<const Sint16> samples) {
+    const std::vector<double> power = weightedPower(samples);
+    double sum = 0;
+    for (double frame : power) sum += frame;
+    return toDecibels(sum / power.size());
+}
+
 class SoundsTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -139,7 +210,7 @@ TEST_F(SoundsTest, TunesAreEvenAndLoopWithoutAGapOrAClick) {
         // Any padding left by the codec would make the beat stumble.
         ASSERT_NEAR(samples.size(), tune.seconds * kSecond, 2);
         EXPECT_LT(peak(samples), 0.98);
-        EXPECT_NEAR(decibels(samples), -27, 2);
+        EXPECT_NEAR(decibels(samples), -29, 2);
 
         const size_t seam = samples.size() / 4 * 2;
         std::ranges::rotate(samples, samples.end() - seam);
@@ -147,6 +218,40 @@ TEST_F(SoundsTest, TunesAreEvenAndLoopWithoutAGapOrAClick) {
         EXPECT_LT(sharpestCorner(part(seam - 8, 16)), sharpestCorner(part(seam - kSecond, kSecond - 8)));
         // The last bar rings on across the seam.
         EXPECT_GT(decibels(part(seam, 128)), decibels(part(seam - 128, 128)) - 10);
+    }
+}
+
+TEST_F(SoundsTest, EffectsOfAKindAreAlikeInLoudness) {
+    struct Kind {
+        const char* name;
+        const char* pattern;  // matches the effects' names
+    };
+    constexpr Kind kKinds[] = {
+        {"beams hit", "beam_sound/beam_.*_hit_"},
+        {"beams break", "beam_sound/beam_.*_destruction_"},
+        {"bombs", "explosion_sounds/bomb_"},  // the super bomb is meant to be louder
+        {"people cry out", "human_sounds/.*_(cry|fear|die|shield)$"},
+        {"people chant", "human_sounds/.*_strike$"},
+    };
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        std::map<double, std::string> byLoudness;
+        for (const std::string& name : effectNames()) {
+            if (std::regex_search(name, std::regex(kind.pattern)))
+                byLoudness[loudestMoment(decode(name + ".mp3"))] = name;
+        }
+        ASSERT_GE(byLoudness.size(), 5U);
+        EXPECT_LT(byLoudness.rbegin()->first - byLoudness.begin()->first, 4)
+            << byLoudness.begin()->second << " against " << byLoudness.rbegin()->second;
+    }
+}
+
+TEST_F(SoundsTest, TheMusicPlaysUnderEveryEffect) {
+    double loudestTune = -100;
+    for (const Tune& tune : kTunes) loudestTune = std::max(loudestTune, averageLoudness(decode(tune.file)));
+    for (const std::string& name : effectNames()) {
+        SCOPED_TRACE(name);
+        EXPECT_GT(loudestMoment(decode(name + ".mp3")), loudestTune + 5);
     }
 }
 

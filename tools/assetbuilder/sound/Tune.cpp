@@ -9,7 +9,7 @@
 namespace assets::sound {
 namespace {
 
-constexpr double kLoudness = -29;  // dB, well under the effects
+constexpr double kLoudness = -31;  // dB, well under the effects
 constexpr double kHallSeconds = 1.3;
 
 /// The notes of each track, laid out section after section and timed in steps.
