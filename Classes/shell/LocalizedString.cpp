@@ -1,6 +1,7 @@
 #include "shell/LocalizedString.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/Log.h"
 #include "core/Text.h"
@@ -38,6 +39,14 @@ StringTable loadStringTable() {
 }
 
 }  // namespace
+
+CountForm countFormOf(long long count) {
+    const long long lastTwo = std::llabs(count % 100);
+    if (lastTwo / 10 == 1) return CountForm::Many;
+    const long long last = lastTwo % 10;
+    if (last == 1) return CountForm::One;
+    return last >= 2 && last <= 4 ? CountForm::Few : CountForm::Many;
+}
 
 StringTable parseStringTable(std::string_view text) {
     StringTable table;

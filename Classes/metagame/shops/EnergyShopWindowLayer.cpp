@@ -14,10 +14,11 @@ constexpr int kPackPrice = 600;
 constexpr float kTimerSeconds = 0.5f;
 
 std::string energyText(int amount) {
-    const char* several = amount >= 2 && amount <= 4 ? "ENERGY_LACK_WINDOW_VALUE_TWO_TILL_FOUR_NAME"
-                                                     : "ENERGY_LACK_WINDOW_VALUE_MORE_THEN_FIVE_NAME";
-    return engine::format("+%d %s", amount,
-                          LocalizedString(amount == 1 ? "ENERGY_LACK_WINDOW_VALUE_ONE_NAME" : several).c_str());
+    static constexpr const char* kUnitWords[] = {"ENERGY_LACK_WINDOW_VALUE_ONE_NAME",
+                                                 "ENERGY_LACK_WINDOW_VALUE_TWO_TILL_FOUR_NAME",
+                                                 "ENERGY_LACK_WINDOW_VALUE_MORE_THEN_FIVE_NAME"};
+    const char* word = kUnitWords[static_cast<int>(countFormOf(amount))];
+    return engine::format("+%d %s", amount, LocalizedString(word).c_str());
 }
 
 }  // namespace

@@ -32,4 +32,14 @@ TEST(LocalizedString, UsesTheLanguagesTableOnceItIsThere) {
     EXPECT_EQ(LocalizedString("UNKNOWN"), "UNKNOWN");
 }
 
+TEST(CountForm, FollowsTheLastTwoDigits) {
+    const std::pair<long long, CountForm> cases[] = {
+        {1, CountForm::One},   {21, CountForm::One},  {101, CountForm::One},  {-1, CountForm::One},
+        {2, CountForm::Few},   {4, CountForm::Few},   {23, CountForm::Few},   {1002, CountForm::Few},
+        {0, CountForm::Many},  {5, CountForm::Many},  {11, CountForm::Many},  {12, CountForm::Many},
+        {14, CountForm::Many}, {20, CountForm::Many}, {111, CountForm::Many}, {2500, CountForm::Many},
+    };
+    for (const auto& [count, form] : cases) EXPECT_EQ(countFormOf(count), form) << count;
+}
+
 }  // namespace
