@@ -205,14 +205,14 @@ void Beam::startBurn() {
     if (getMaterialType() != Wood || burning_ || destroyed_) return;
     reportDestruction();
     burning_ = true;
-    // Painted flames stay orange on a day sky, where added light would bleach to white.
+    // Flames are painted over the sky: added light would bleach them to white on a day's.
     charAndDie(kFlames, normalParticles_);
 }
 
 void Beam::startErosion() {
     if (destroyed_ || burning_ || eroding_) return;
     eroding_ = true;
-    charAndDie(kErosion, additiveParticles_);
+    charAndDie(kErosion, normalParticles_);
 }
 
 void Beam::charAndDie(const ParticleEffect& effect, engine::ParticleBatchNode* batch) {

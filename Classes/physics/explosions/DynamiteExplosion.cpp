@@ -24,6 +24,7 @@ constexpr ParticleEffect kFireFlames[] = {
     {Key::FireExplosion, "flame_particle.png", 1, 0.2f},
 };
 constexpr ParticleEffect kFireGlow{Key::FireSpotlight, "spotlight_particle.png", 3, 0.2f};
+// Painted over the sky like the fire's flames, so that the violet stays violet on a day's.
 constexpr ParticleEffect kSuperEffects[] = {
     {Key::SuperBombExplosion1, "fire_particle.png", 13},
     {Key::SuperBombExplosion2, "fire_particle.png", 14},
@@ -71,10 +72,12 @@ void DynamitePowerfullExplosion::startAnimation() {
     addParticleAnimation(kFlash);
 }
 
+// Many leaves near their drawn size roll out wider than a few blown-up ones, and stay sharp on a large screen.
 void SuperBombExplosion::startAnimation() {
     explodeCallBack();
-    scatterLeaves(12, 1.3f, 2);
-    for (const ParticleEffect& effect : kSuperEffects) addParticleAnimation(effect);
+    scatterLeaves(20, 1.4f, 1.25f);
+    addParticleAnimation(kFlash);
+    for (const ParticleEffect& effect : kSuperEffects) addParticleAnimation(effect, false);
 }
 
 void FireExplosion::startAnimation() {
