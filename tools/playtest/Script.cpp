@@ -93,7 +93,12 @@ void runCommand(Driver& game, const std::string& line, std::uint32_t seed) {
              words[1] == "tutorial" ? game.startTutorial(words.number<int>(2))
                                     : game.startLevel(words.number<int>(1), words.number<int>(2));
          }},
-        {"monkey", [&] { runMonkey(game, words.number<int>(1), seed); }},
+        {"monkey",
+         [&] {
+             // A script's next monkey plays on differently instead of repeating the last.
+             static std::uint32_t monkeysRun = 0;
+             runMonkey(game, words.number<int>(1), seed + monkeysRun++);
+         }},
         {"shot", [&] { game.saveScreenshot(words[1]); }},
         {"state", printState},
     };
