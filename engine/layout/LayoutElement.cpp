@@ -76,6 +76,8 @@ private:
     void include(LayoutElement& parent, Attributes arguments, int depth) {
         const std::string* file = find(arguments, "file");
         if (!file) throw LayoutError("an include names no file");
+        // Said here, the line names the layout that was asked for and not only the part.
+        if (!files::exists(*file)) throw LayoutError("it includes " + *file + ", which is missing");
         const pugi::xml_document document = load(*file);
         // The defaults come after the arguments, so an argument is found first.
         for (const pugi::xml_attribute fallback : document.document_element().attributes())
