@@ -35,14 +35,17 @@ Color4 faded(Color4 tint, float opacity) {
     return {fade(tint.r), fade(tint.g), fade(tint.b), fade(tint.a)};
 }
 
-std::optional<Skeleton::Regions> findRegions(const SkeletonData& data, const SkeletonAtlas& atlas,
-                                             std::string_view atlasFile) {
+std::optional<Skeleton::Regions> findRegions(const SkeletonData& data, std::string_view skeletonFile,
+                                             const SkeletonAtlas& atlas, std::string_view atlasFile) {
     Skeleton::Regions regions;
     for (const SkeletonData::Slot& slot : data.slots) {
         std::vector<Rect>& ofSlot = regions.emplace_back();
         for (const SkeletonData::Attachment& attachment : slot.attachments) {
             const auto found = atlas.regions.find(attachment.region);
-            if (found == atlas.regions.end()) return rejectFile(atlasFile, "it lacks the region " + attachment.region);
+            // Either file may be the faulty one.
+            if (found == atlas.regions.end())
+                return rejectFile(atlasFile, "it lacks the region " + attachment.region + " that " +
+                                                 std::string(skeletonFile) + " names");
             ofSlot.push_back(found->second);
         }
     }
@@ -54,7 +57,7 @@ std::optional<Skeleton::Regions> findRegions(const SkeletonData& data, const Ske
 Skeleton* Skeleton::create(std::string_view skeletonFile, std::string_view atlasFile) {
     const auto* data = readCached<SkeletonData>(skeletonFile);
     const auto* atlas = data ? readCached<SkeletonAtlas>(atlasFile) : nullptr;
-    auto regions = atlas ? findRegions(*data, *atlas, atlasFile) : std::nullopt;
+    auto regions = atlas ? findRegions(*data, skeletonFile, *atlas, atlasFile) : std::nullopt;
     Texture* texture = regions ? textureCache::load(atlas->textureFile) : nullptr;
     return texture ? make<Skeleton>(*data, texture, std::move(*regions)) : nullptr;
 }

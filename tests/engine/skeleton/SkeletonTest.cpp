@@ -103,14 +103,16 @@ TEST_F(SkeletonTest, ABadSkeletonOrAtlasGivesOneErrorLineAndNoFigure) {
     for (std::size_t length = 0; length < kArm.size(); length += 37)
         expectRefused(kArm.substr(0, length), kAtlas, ".json");
 
-    const std::pair<std::string, const char*> manglings[] = {{R"("parent": "root")", R"("parent": "arm")"},
-                                                             {R"("bone": "arm")", R"("bone": 7)"},
-                                                             {R"("duration": 1)", R"("duration": 0)"},
-                                                             {"[1, 180]", "[-1, 180]"},
-                                                             {"[1, 180]", "[1]"},
-                                                             {"linear", "wobbly"},
-                                                             {R"([0, "large"])", R"([0, "huge"])"},
-                                                             {R"("bones": [)", R"("bones": 3, "rest": [)"}};
+    const std::pair<std::string, const char*> manglings[] = {
+        {R"("parent": "root")", R"("parent": "arm")"},
+        {R"("bone": "arm")", R"("bone": 7)"},
+        {R"("duration": 1)", R"("duration": 0)"},
+        {"[1, 180]", "[-1, 180]"},
+        {"[1, 180]", "[1]"},
+        {"linear", "wobbly"},
+        {R"([0, "large"])", R"([0, "huge"])"},
+        {R"("region": "dot", "x": 20, "width": 4)", R"("region": "spot", "x": 20, "width": 4)"},
+        {R"("bones": [)", R"("bones": 3, "rest": [)"}};
     for (const auto& [sound, mangled] : manglings)
         expectRefused(std::string(kArm).replace(kArm.find(sound), sound.size(), mangled), kAtlas, ".json");
 
