@@ -2,6 +2,8 @@
 
 #include "core/PropertyList.h"
 #include "core/Text.h"
+#include "platform/FileCache.h"
+#include "scene/ParticleDefinition.h"
 
 namespace {
 
@@ -51,9 +53,16 @@ const engine::Dictionary* CachedFilesDictionary::getDictionaryForKey(eCachedFile
     return entry == dictionaries_.end() ? nullptr : &entry->second;
 }
 
+std::optional<engine::Dictionary> CachedFilesDictionary::readDefinition(const std::string& file) {
+    auto dictionary = engine::readPropertyList(file);
+    // Checked here, since the effect that it would make is made much later, and then only left out.
+    if (!dictionary || engine::ParticleDefinition::read(*dictionary)) return dictionary;
+    return engine::rejectFile(file, "it is no usable particle definition");
+}
+
 void CachedFilesDictionary::loadFilesToDictionaries() {
     for (const auto& [key, name] : kFiles) {
-        if (auto dictionary = engine::readPropertyList(engine::format("particles/%s.plist", name)))
+        if (auto dictionary = readDefinition(engine::format("particles/%s.plist", name)))
             dictionaries_.emplace(key, std::move(*dictionary));
     }
 }

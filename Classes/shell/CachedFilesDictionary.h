@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 
 #include "core/Value.h"
 
@@ -40,6 +42,9 @@ public:
 
     /// Null when the file could not be read.
     const engine::Dictionary* getDictionaryForKey(eCachedFilesDictionariesKeys key) const;
+
+    /// A file that the particle systems can be made from; a bad one is logged and gives nothing.
+    static std::optional<engine::Dictionary> readDefinition(const std::string& file);
 
 private:
     void loadFilesToDictionaries();
