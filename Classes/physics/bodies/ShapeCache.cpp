@@ -27,6 +27,7 @@ struct BodyReader {
     std::string fault;
 
     std::optional<ShapeCache::BodyDef> read(const engine::Array& fixtures) {
+        if (fixtures.empty()) return refuse("it has no fixtures"), std::nullopt;
         ShapeCache::BodyDef body;
         for (const engine::Value& fixture : fixtures)
             if (!readFixture(fixture.asDictionary(), body)) return std::nullopt;
@@ -100,7 +101,6 @@ void ShapeCache::addShapesWithFile(std::string_view path) {
 
     for (const auto& [name, description] : (*file)["bodies"].asDictionary()) {
         const engine::Array& fixtures = description.asDictionary()["fixtures"].asArray();
-        if (fixtures.empty()) continue;
         if (auto body = reader.read(fixtures))
             bodies_[name] = std::move(*body);
         else

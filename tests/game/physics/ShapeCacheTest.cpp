@@ -60,10 +60,11 @@ TEST_F(ShapeFiles, AFaultyBodyIsNamedAndSkipped) {
     load({{"sliver", bodyOf({"{0,0}", "{10,0}", "{20,0}"})},
           {"keyless", Dictionary{{"fixtures", Array(1, Dictionary{{"fixture_type", "CIRCLE"}})}}},
           {"giant", bodyOf({"{0,0}", "{1e9,0}", "{0,1e9}"})},
+          {"bare", Dictionary{{"fixture", Array{}}}},
           {"sound", small}});
     EXPECT_THAT(log.errors,
                 testing::ElementsAre(HasSubstr("shapes.plist: body sliver"), HasSubstr("shapes.plist: body keyless"),
-                                     HasSubstr("shapes.plist: body giant")));
+                                     HasSubstr("shapes.plist: body giant"), HasSubstr("shapes.plist: body bare")));
     EXPECT_EQ(areaOf("sliver"), -1);
     EXPECT_EQ(areaOf("keyless"), -1);
     EXPECT_FLOAT_EQ(areaOf("sound"), 1);
