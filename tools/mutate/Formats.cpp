@@ -49,6 +49,7 @@
 #include "render/FrameCache.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
+#include "shell/CachedFilesDictionary.h"
 #include "shell/LocalizedString.h"
 #include "shell/PlatformParams.h"
 #include "shell/storage/AppUpdateManager.h"
@@ -179,19 +180,15 @@ Format levels(playtest::Driver& driver) {
 }
 
 Format shapes() {
-    auto samples = samplesWhere([](const std::string& name) { return below(name, "physics_models/", ".plist"); });
-    std::map<std::string, std::vector<std::string>> bodies;
-    for (const Sample& sample : samples) {
-        const engine::Dictionary file = engine::readPropertyList(sample.name).value_or(engine::Dictionary{});
-        for (const auto& [name, body] : file["bodies"].asDictionary()) bodies[sample.name].push_back(name);
-    }
-
-    return {"shapes", samples, [bodies](const Sample& sample, const std::string& spoiled, std::uint64_t input) {
+    return {"shapes", samplesWhere([](const std::string& name) { return below(name, "physics_models/", ".plist"); }),
+            [](const Sample& sample, const std::string& spoiled, std::uint64_t input) {
                 const std::string name = layOver(sample, spoiled);
                 ShapeCache cache;
                 cache.addShapesWithFile(name);
+                const auto file = engine::readPropertyList(name);
+                if (!file) return Verdict{false, baseName(name)};
 
-                // Every body that the file had, dropped on the ground together.
+                // Every body that the spoiled file still names, dropped on the ground together.
                 b2World world({0, -10});
                 b2BodyDef groundDefinition;
                 b2PolygonShape ground;
@@ -199,7 +196,7 @@ Format shapes() {
                 world.CreateBody(&groundDefinition)->CreateFixture(&ground, 0);
                 float x = -20;
                 bool allThere = true;
-                for (const std::string& body : bodies.at(sample.name)) {
+                for (const auto& [body, description] : (*file)["bodies"].asDictionary()) {
                     b2BodyDef definition;
                     definition.type = b2_dynamicBody;
                     definition.position = {x += 1.5f, 3};
@@ -209,6 +206,10 @@ Format shapes() {
                 for (int step = 0; step < 60; ++step) world.Step(1.0f / 60, 8, 3);
                 return Verdict{allThere, baseName(name)};
             }};
+}
+
+bool isPart(const std::string& layout) {
+    return layout.starts_with("ccb_menu/part_");
 }
 
 /// Opens every window once, so that the reader knows each one's class, as it does once the player has seen them all.
@@ -250,14 +251,20 @@ Format layouts(playtest::Driver& driver) {
     openEveryWindow();
     driver.stepFrames(1);
     auto samples = samplesWhere([](const std::string& name) { return name.ends_with(".ccbi"); });
-    // A part is read inside the first layout that includes it.
+    // A part is read inside a window that includes it, or includes a part that does.
+    const auto includerOf = [&](const std::string& part) {
+        const std::string reference = "file=\"" + baseName(part) + "\"";
+        const auto includes = [&](const Sample& other) { return other.bytes.find(reference) != std::string::npos; };
+        auto found =
+            std::ranges::find_if(samples, [&](const Sample& other) { return !isPart(other.name) && includes(other); });
+        if (found == samples.end()) found = std::ranges::find_if(samples, includes);
+        return found == samples.end() ? part : found->name;
+    };
     std::map<std::string, std::string> readers;
     for (const Sample& sample : samples) {
-        const std::string part = "file=\"" + baseName(sample.name) + "\"";
-        const auto includer = std::ranges::find_if(samples, [&](const Sample& other) {
-            return !other.name.starts_with("ccb_menu/part_") && other.bytes.find(part) != std::string::npos;
-        });
-        readers[sample.name] = includer == samples.end() ? sample.name : includer->name;
+        std::string reader = sample.name;
+        for (int depth = 0; depth < 4 && isPart(reader); ++depth) reader = includerOf(reader);
+        readers[sample.name] = reader;
     }
     return {"layout", samples, [&driver, readers](const Sample& sample, const std::string& spoiled, std::uint64_t) {
                 layOver(sample, spoiled);
@@ -351,7 +358,7 @@ Format particles(playtest::Driver& driver) {
             [&driver, frame](const Sample& sample, const std::string& spoiled, std::uint64_t) {
                 // As the game makes its effects: the definition read at launch, on a frame of a sheet.
                 const std::string name = layOver(sample, spoiled);
-                const auto definition = engine::readPropertyList(name);
+                const auto definition = CachedFilesDictionary::readDefinition(name);
                 auto* particles = definition ? ParticleSystemQuadScale::createWithParams(
                                                    *definition, frame, PlatformParams::PARTICLES_SCALE())
                                              : nullptr;

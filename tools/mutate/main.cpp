@@ -73,6 +73,12 @@ std::pair<const mutate::Sample*, std::string> inputOf(const mutate::Format& form
     return {&sample, mutator.spoil(sample.bytes)};
 }
 
+fs::path keptAs(const mutate::Format& format, const Options& options, std::uint64_t input,
+                const mutate::Sample& sample) {
+    return fs::path(options.keep) /
+           (format.name + "-" + std::to_string(input) + "-" + fs::path(sample.name).filename().string());
+}
+
 /// Runs inputs in this copy of the game until they are done, and leaves.
 [[noreturn]] void runBatch(const mutate::Format& format, const Options& options, std::uint64_t begin, std::uint64_t end,
                            Tally& tally) {
@@ -106,15 +112,20 @@ std::pair<const mutate::Sample*, std::string> inputOf(const mutate::Format& form
         fs::remove_all(folder);
         ++(verdict.accepted ? tally.accepted : tally.refused);
         tally.mostErrors = std::max<std::uint64_t>(tally.mostErrors, errors.size());
-        const bool named = std::ranges::any_of(
-            errors, [&](const std::string& line) { return line.find(verdict.blame) != std::string::npos; });
+        // A file that names a missing picture is refused by the line about the picture.
+        const bool named = std::ranges::any_of(errors, [&](const std::string& line) {
+            return line.find(verdict.blame) != std::string::npos || line.starts_with("Can't read ");
+        });
         // Why a good file or a silent refusal was refused is worth seeing.
         if ((options.unspoiled || !named) && !verdict.accepted)
             for (const std::string& line : errors) std::fprintf(stderr, "mutate: %s\n", line.c_str());
         if (!verdict.accepted && !named) {
             ++tally.silent;
-            std::fprintf(stderr, "mutate: %s input %llu was refused without a line that names %s\n",
-                         format.name.c_str(), static_cast<unsigned long long>(input), verdict.blame.c_str());
+            const fs::path kept = keptAs(format, options, input, *sample);
+            mutate::writeFile(kept, spoiled);
+            std::fprintf(stderr, "mutate: %s input %llu was refused without a line that names %s; kept as %s\n",
+                         format.name.c_str(), static_cast<unsigned long long>(input), verdict.blame.c_str(),
+                         kept.c_str());
         }
     }
 #if defined(__SANITIZE_ADDRESS__)
@@ -173,8 +184,7 @@ int runFormat(const mutate::Format& format, const Options& options) {
             ++faults;
             const std::uint64_t input = tally.current;
             const auto [sample, spoiled] = inputOf(format, options, input);
-            const fs::path kept = fs::path(options.keep) / (format.name + "-" + std::to_string(input) + "-" +
-                                                            fs::path(sample->name).filename().string());
+            const fs::path kept = keptAs(format, options, input, *sample);
             mutate::writeFile(kept, spoiled);
             std::printf("FAULT %s input %llu (a spoiled %s) %s; kept as %s\n", format.name.c_str(),
                         static_cast<unsigned long long>(input), sample->name.c_str(),
