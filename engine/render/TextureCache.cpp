@@ -4,11 +4,21 @@
 
 #include <future>
 #include <map>
+#include <semaphore>
 
 #include "platform/Files.h"
 
 namespace engine::textureCache {
 namespace {
+
+// A few at once leave the drawing thread its core, and each thread that decodes keeps some heap of its own.
+constexpr std::ptrdiff_t kDecoders = 4;
+
+/// Left to leak, so that it outlives the threads at exit.
+std::counting_semaphore<kDecoders>& decoders() {
+    static auto* const semaphore = new std::counting_semaphore<kDecoders>(kDecoders);
+    return *semaphore;
+}
 
 std::map<std::string, Retained<Texture>>& texturesByPath() {
     static auto* textures = new std::map<std::string, Retained<Texture>>;
@@ -37,7 +47,12 @@ void prefetch(std::string_view file) {
     [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
     std::string path = files::fullPath(file);
     if (path.empty() || texturesByPath().contains(path) || prefetchedByPath().contains(path)) return;
-    auto image = std::async(std::launch::async, [path] { return Image::readQuietly(path); });
+    auto image = std::async(std::launch::async, [path, &free = decoders()] {
+        free.acquire();
+        auto image = Image::readQuietly(path);
+        free.release();
+        return image;
+    });
     prefetchedByPath().emplace(std::move(path), std::move(image));
 }
 
