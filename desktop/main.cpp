@@ -27,7 +27,7 @@ The mouse places bombs and drags the view, the wheel zooms, and Escape goes back
 
 std::string systemLanguage() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
-    const std::string language = locales && locales->language ? locales->language : "en";
+    std::string language = locales && locales->language ? locales->language : "en";
     SDL_free(locales);
     return language;
 }
@@ -36,7 +36,7 @@ std::string userDataFolder() {
     char* path = SDL_GetPrefPath(nullptr, "Tumblestack");
     // One that can't be made is as good as a read-only one: the game plays on, and each save says that it failed.
     if (!path) std::fprintf(stderr, "Progress can't be saved: %s. Try --data DIR.\n", SDL_GetError());
-    const std::string folder = path ? path : "/dev/null";
+    std::string folder = path ? path : "/dev/null";
     SDL_free(path);
     return folder;
 }

@@ -33,8 +33,8 @@ Action* delay(float duration);
 Action* call(std::function<void()> callback);
 Action* removeSelf();
 
-Action* sequence(std::vector<Retained<Action>> steps);
-Action* spawn(std::vector<Retained<Action>> together);
+Action* sequence(const std::vector<Retained<Action>>& steps);
+Action* spawn(const std::vector<Retained<Action>>& together);
 Action* repeat(Action* action, int times);
 Action* repeatForever(Action* action);
 Action* ease(Action* action, Ease ease);

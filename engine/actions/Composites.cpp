@@ -104,13 +104,13 @@ private:
 
 }  // namespace
 
-Action* sequence(ActionList steps) {
+Action* sequence(const ActionList& steps) {
     float duration = 0;
     for (const Action* step : steps) duration += step->getDuration();
     return make<Sequence>(duration, steps);
 }
 
-Action* spawn(ActionList together) {
+Action* spawn(const ActionList& together) {
     float duration = 0;
     for (const Action* part : together) duration = std::max(duration, part->getDuration());
     return make<Spawn>(duration, together);

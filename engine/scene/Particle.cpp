@@ -22,7 +22,7 @@ float clampToUnit(float value) {
 }
 
 std::uint8_t toByte(float channel) {
-    return static_cast<std::uint8_t>(clampToUnit(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(clampToUnit(channel) * 255));
 }
 
 Vec2 direction(float degrees) {

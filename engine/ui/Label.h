@@ -16,7 +16,6 @@ public:
     void setAlignment(TextAlignment alignment);
     /// The text wraps at this width, which is then the label's own; 0 leaves a side to the text.
     /// In a fixed height the text is centred.
-    Size getDimensions() const { return dimensions_; }
     void setDimensions(Size dimensions);
 
 protected:

@@ -1,5 +1,7 @@
 #include "metagame/menu/PagedWindow.h"
 
+#include <utility>
+
 #include "gameplay/GameDirector.h"
 #include "scene/Director.h"
 #include "toolkit/menus/MenuBatch.h"
@@ -98,7 +100,7 @@ void PagedWindow::afterLoadingViewIsSeen(std::function<void()> work) {
     // A touch comes before its frame's step, so the step after that is the first to follow a drawing.
     scheduleOnce(
         "load",
-        [this, work] {
+        [this, work = std::move(work)] {
             loading_ = false;
             work();
         },

@@ -87,7 +87,8 @@ TEST_F(SaveFile, AKillInMidSaveLeavesTheOldOrTheNew) {
     for (int round = 0; round < 40; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (int turn = 0; saver == 0; ++turn) save(versions[turn % 2]);
+        if (saver == 0)
+            for (int turn = 0;; ++turn) save(versions[turn % 2]);  // until killed
         usleep(500 + round * 370);
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
