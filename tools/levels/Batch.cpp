@@ -40,6 +40,7 @@ int Batch::jobs() const {
 std::map<LevelId, std::string> Batch::run(const std::function<std::string(const LevelFile&)>& work) const {
     const std::vector<LevelFile> chosen = files();
     std::vector<Work> works;
+    works.reserve(chosen.size());
     for (const LevelFile& file : chosen) {
         works.emplace_back([&] {
             try {

@@ -58,7 +58,7 @@ std::string checkHere(const Level& level, const desktop::HostOptions& screen, De
     stage.requireClearView();
 
     const Outcome outcome = playWithoutErrors(stage, level.solution);
-    const std::string summary =
+    std::string summary =
         engine::format("falls from %.1f to %.1f, target %.1f", stage.height(), outcome.height, level.target);
     require(outcome.placedAll, "a bomb of its solution can't be placed");
     require(outcome.wins(level.target), "its solution doesn't win: it " + summary);
@@ -69,13 +69,13 @@ std::string checkHere(const Level& level, const desktop::HostOptions& screen, De
 
 // A process has one screen for life.
 std::string checkOn(const Level& level, const desktop::HostOptions& screen, Demand demand) {
-    const std::string answer = runInChild([&] {
-                                   try {
-                                       return checkHere(level, screen, demand);
-                                   } catch (const std::exception& error) {
-                                       return kFailureMark + std::string(error.what());
-                                   }
-                               }).value_or(kFailureMark + std::string("the game crashed"));
+    std::string answer = runInChild([&] {
+                             try {
+                                 return checkHere(level, screen, demand);
+                             } catch (const std::exception& error) {
+                                 return kFailureMark + std::string(error.what());
+                             }
+                         }).value_or(kFailureMark + std::string("the game crashed"));
     require(!answer.starts_with(kFailureMark),
             engine::format("at %dx%d, %s", screen.width, screen.height, answer.c_str() + 1));
     return answer;
@@ -98,7 +98,7 @@ std::string check(const LevelFile& file, bool thorough) {
     const Level level = file.compile();
     requireSoundDesign(level);
     requireFairSolution(level);
-    const std::string summary = checkOn(level, {1280, 720}, thorough ? Demand::Thorough : Demand::ThreeStars);
+    std::string summary = checkOn(level, {1280, 720}, thorough ? Demand::Thorough : Demand::ThreeStars);
     checkOn(level, {800, 480}, Demand::Win);
     checkOn(level, {1920, 1080}, Demand::Win);
     return summary;

@@ -58,9 +58,9 @@ void saveContactSheet(const std::vector<LevelFile>& files, const assets::Path& p
     const int width = std::min(kSheetWidth / columns, kScreenWidth), height = width * kScreenHeight / kScreenWidth;
     const assets::Image sheet(columns * width, (count + columns - 1) / columns * height);
     runInChildren(works, jobs, [&](std::size_t index, const std::optional<std::string>&) {
+        const int column = static_cast<int>(index) % columns, row = static_cast<int>(index) / columns;
         cairo_identity_matrix(sheet.canvas());
-        cairo_translate(sheet.canvas(), static_cast<int>(index) % columns * width,
-                        static_cast<int>(index) / columns * height);
+        cairo_translate(sheet.canvas(), column * width, row * height);
         cairo_scale(sheet.canvas(), 1.0 * width / kScreenWidth, 1.0 * width / kScreenWidth);
         drawTile(sheet.canvas(), tileFile(index), files[index].name());
     });

@@ -67,6 +67,7 @@ void runInChildren(const std::vector<Work>& works, int atOnce,
             running.emplace(started, works[started]);
 
         std::vector<pollfd> outputs;
+        outputs.reserve(running.size());
         for (const auto& [index, child] : running) outputs.push_back({child.output(), POLLIN, 0});
         poll(outputs.data(), outputs.size(), -1);
         auto entry = running.begin();

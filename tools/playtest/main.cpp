@@ -14,11 +14,12 @@ constexpr const char* kUsage =
 bool parseOptions(int argc, char** argv, playtest::Options& options) {
     for (int i = 1; i < argc - 1; ++i) {
         const std::string_view option = argv[i];
-        if (option == "--no-draw")
+        if (option == "--no-draw") {
             options.draw = false;
-        else if (++i == argc - 1)
-            return false;
-        else if (option == "--overlay")
+            continue;
+        }
+        if (++i == argc - 1) return false;  // the option's value would be the script
+        if (option == "--overlay")
             options.overlayDirectory = argv[i];
         else if (option == "--seed")
             options.seed = static_cast<std::uint32_t>(std::strtoul(argv[i], nullptr, 10));

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <cairo.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "assetbuilder/art/Geometry.h"
 #include "assetbuilder/core/Files.h"
-
-typedef struct _cairo cairo_t;
 
 namespace assets {
 

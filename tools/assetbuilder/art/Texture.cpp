@@ -74,6 +74,7 @@ int toPixels(double length) {
 
 Texture packTexture(const std::vector<Tile>& tiles) {
     std::vector<PixelRect> sizes;
+    sizes.reserve(tiles.size());
     for (const Tile& tile : tiles) {
         sizes.push_back({0, 0, toPixels(tile.box.width * tile.scale), toPixels(tile.box.height * tile.scale)});
     }

@@ -112,6 +112,7 @@ Image drawPreview(const Path& source, const std::string& animation) {
     const auto entry = figure.animations.find(animation);
     if (entry == figure.animations.end()) throw SourceError(source, "has no animation \"" + animation + '"');
     std::vector<std::vector<Drawing>> poses;
+    poses.reserve(kPoses);
     for (int i = 0; i < kPoses; ++i) {
         poses.push_back(Pose(figure, entry->second, entry->second.duration * i / (kPoses - 1)).layers());
     }

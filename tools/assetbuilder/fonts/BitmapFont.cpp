@@ -72,6 +72,7 @@ void BitmapFont::write(const Path& description, const Path& page) const {
     std::vector<Letter> letters;
     for (const char32_t character : characters) letters.push_back(makeLetter(character, face, lettering));
     std::vector<Tile> tiles;
+    tiles.reserve(letters.size());
     for (const Letter& letter : letters) tiles.push_back({&letter.drawing, letter.box, 1});
     const Texture texture = packTexture(tiles);
     texture.image.savePng(page);

@@ -19,7 +19,7 @@ std::size_t Arguments::position() const {
 }
 
 std::string Arguments::word() {
-    const std::string text = peek();
+    std::string text = peek();
     next_.pop_back();
     return text;
 }

@@ -184,9 +184,9 @@ private:
             if (twin.isTilted()) twin.angle = -twin.angle;
             if (twin.isTilted() && twin.role == Role::Static) twin.flipped = !twin.flipped;
         }
-        for (Draft::Bond bond : std::vector(draft_.bonds.begin() + firstBond, draft_.bonds.end()))
+        for (const Draft::Bond& bond : std::vector(draft_.bonds.begin() + firstBond, draft_.bonds.end()))
             draft_.bonds.push_back({bond.joint, bond.first + count, bond.end + count, bond.alsoToOthers});
-        for (Draft::Rivet rivet : std::vector(draft_.rivets.begin() + firstRivet, draft_.rivets.end()))
+        for (const Draft::Rivet& rivet : std::vector(draft_.rivets.begin() + firstRivet, draft_.rivets.end()))
             draft_.rivets.push_back({rivet.joint, {twiceAxis - rivet.point.x, rivet.point.y}, rivet.line});
     }
 

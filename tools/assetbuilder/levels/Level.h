@@ -43,7 +43,7 @@ struct LevelId {
     /// Throws unless the path ends in `chapter_N/NN_name.level` or `tutorials/NN_name.level`.
     static LevelId of(const assets::Path& source);
 
-    auto operator<=>(const LevelId&) const = default;
+    auto operator<=>(const LevelId&) const = default;  // NOLINT(modernize-use-nullptr): misread by clang-tidy 14
     bool isTutorial() const { return chapter == kTutorials; }
     /// 0 for the desert, 1 for the river city and 2 for the karst hills.
     int location() const { return isTutorial() ? 0 : chapter / 2; }
@@ -99,7 +99,7 @@ struct Shot {
     std::size_t beam = 0;
     int along = 0;
 
-    auto operator<=>(const Shot&) const = default;
+    auto operator<=>(const Shot&) const = default;  // NOLINT(modernize-use-nullptr): misread by clang-tidy 14
 };
 using Round = std::vector<Shot>;
 
