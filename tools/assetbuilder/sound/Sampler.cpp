@@ -54,23 +54,34 @@ const std::map<std::string, Preset> kInstruments = {
     {"drums", {0, kDrumBank}},
 };
 
+// Synths share what FluidSynth doesn't lock: its global tables, libinstpatch's set-up and the cache that a font's
+// samples are unpacked into. So synths are made, loaded and deleted one at a time, and only play in parallel.
+std::mutex& setUpLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+template <typename T, void (*destroy)(T*)>
+struct LockedDelete {
+    void operator()(T* object) const {
+        const std::scoped_lock lock(setUpLock());
+        destroy(object);
+    }
+};
+
 /// A dry FluidSynth that plays one preset.
 class Instrument {
 public:
     explicit Instrument(Preset preset) {
-        {
-            // FluidSynth fills global tables the first time that it is set up.
-            static std::mutex setUp;
-            const std::scoped_lock lock(setUp);
-            settings_.reset(new_fluid_settings());
-            fluid_settings_setnum(settings_.get(), "synth.sample-rate", kSampleRate);
-            fluid_settings_setint(settings_.get(), "synth.reverb.active", 0);
-            fluid_settings_setint(settings_.get(), "synth.chorus.active", 0);
-            fluid_settings_setint(settings_.get(), "synth.lock-memory", 0);
-            // The font is compressed, and unpacking all of it takes seconds.
-            fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
-            synth_.reset(new_fluid_synth(settings_.get()));
-        }
+        const std::scoped_lock lock(setUpLock());
+        settings_.reset(new_fluid_settings());
+        fluid_settings_setnum(settings_.get(), "synth.sample-rate", kSampleRate);
+        fluid_settings_setint(settings_.get(), "synth.reverb.active", 0);
+        fluid_settings_setint(settings_.get(), "synth.chorus.active", 0);
+        fluid_settings_setint(settings_.get(), "synth.lock-memory", 0);
+        // The font is compressed, and unpacking all of it takes seconds.
+        fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
+        synth_.reset(new_fluid_synth(settings_.get()));
         const int font = fluid_synth_sfload(synth_.get(), SOUND_FONT_FILE, 0);
         if (font == FLUID_FAILED ||
             fluid_synth_program_select(synth_.get(), 0, font, preset.bank, preset.program) == FLUID_FAILED) {
@@ -91,8 +102,8 @@ public:
     }
 
 private:
-    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings_{nullptr, delete_fluid_settings};
-    std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth_{nullptr, delete_fluid_synth};
+    std::unique_ptr<fluid_settings_t, LockedDelete<fluid_settings_t, delete_fluid_settings>> settings_;
+    std::unique_ptr<fluid_synth_t, LockedDelete<fluid_synth_t, delete_fluid_synth>> synth_;
 };
 
 }  // namespace
