@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "render/Renderer.h"
 
@@ -11,6 +13,16 @@ namespace {
 
 /// Below this, switching the blend off costs more in broken batches than it saves.
 constexpr int kLargeSide = 256;
+constexpr int kBlock = 16;
+
+/// Whether the kBlock pixels from here on are all opaque. Without a branch each, the loop runs on whole vectors.
+bool isOpaqueBlock(const Color4* pixels) {
+    std::uint32_t words[kBlock];
+    std::memcpy(words, pixels, sizeof words);
+    std::uint32_t all = ~0u;
+    for (const std::uint32_t word : words) all &= word;
+    return std::bit_cast<Color4>(all).a == 255;
+}
 
 }  // namespace
 
@@ -30,13 +42,21 @@ void Texture::setAntiAliased(bool on) {
     filterStale_ = true;
 }
 
+// A run that long covers one of the pixels probed, so only those must be looked at in transparent parts.
 void Texture::findOpaqueRuns() {
+    const int width = image_.width;
     for (int y = 0; y < image_.height; ++y) {
         const Color4* row = image_.row(y);
-        for (int x = 0; x < image_.width; ++x) {
-            const int begin = x;
-            while (x < image_.width && row[x].a == 255) ++x;
-            if (x - begin >= kLargeSide) opaqueRuns_.push_back({y, begin, x});
+        int end = 0;
+        for (int probe = kLargeSide - 1; probe < width; probe += kLargeSide) {
+            if (probe < end || row[probe].a != 255) continue;
+            int begin = probe;
+            while (begin - kBlock >= end && isOpaqueBlock(row + begin - kBlock)) begin -= kBlock;
+            while (begin > end && row[begin - 1].a == 255) --begin;
+            end = probe + 1;
+            while (end + kBlock <= width && isOpaqueBlock(row + end)) end += kBlock;
+            while (end < width && row[end].a == 255) ++end;
+            if (end - begin >= kLargeSide) opaqueRuns_.push_back({y, begin, end});
         }
     }
 }

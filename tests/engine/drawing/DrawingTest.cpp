@@ -125,6 +125,21 @@ TEST_F(DrawingTest, APictureDecodedAheadDrawsTheSameAndABadOneIsStillOneError) {
     EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cut.png"), testing::HasSubstr("missing.png")));
 }
 
+TEST_F(DrawingTest, OnlyALargeWhollyOpaqueRectangleCountsAsOpaque) {
+    Image image(700, 300, kRed);
+    for (int y = 0; y < image.height; ++y) std::fill(image.row(y), image.row(y) + 100, kTransparent);
+    image.row(150)[400].a = 254;
+    Retained<Texture> texture = make<Texture>(std::move(image), "picture.png");
+
+    for (const auto& [rect, opaque] : {std::pair{Rect{{100, 0}, {300, 256}}, true},
+                                       {Rect{{401, 0}, {299, 256}}, true},
+                                       {Rect{{100, 0}, {301, 256}}, false},
+                                       {Rect{{99, 0}, {300, 256}}, false},
+                                       {Rect{{400, 0}, {300, 256}}, false},
+                                       {Rect{{100, 151}, {600, 149}}, false}})
+        EXPECT_EQ(texture->isLargeAndOpaque(rect), opaque) << rect.origin.x << " " << rect.size.width;
+}
+
 TEST_F(DrawingTest, TextWrapsAtSpacesAndIsDrawnInsideItsLabel) {
     auto* label = place(make<TtfLabel>("", kFont, 20), {160, 120});
     const float lineHeight = label->getContentSize().height;
