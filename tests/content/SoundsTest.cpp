@@ -1,10 +1,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <regex>
@@ -218,6 +222,69 @@ TEST_F(SoundsTest, TunesAreEvenAndLoopWithoutAGapOrAClick) {
         EXPECT_LT(sharpestCorner(part(seam - 8, 16)), sharpestCorner(part(seam - kSecond, kSecond - 8)));
         // The last bar rings on across the seam.
         EXPECT_GT(decibels(part(seam, 128)), decibels(part(seam - 128, 128)) - 10);
+    }
+}
+
+/// Records what the mixer plays, as fast as it can, with SDL's driver that writes to a file.
+class PlayedMusicTest : public SoundsTest {
+protected:
+    void SetUp() override {
+        SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+        SDL_setenv("SDL_DISKAUDIOFILE", recording_.c_str(), 1);
+        SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
+        ASSERT_EQ(Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0) << Mix_GetError();
+    }
+    void TearDown() override { std::filesystem::remove(recording_); }
+
+    /// The first `count` samples that the mixer sends out while it loops `file` as music.
+    std::vector<Sint16> playLooped(const std::string& file, size_t count) {
+        // Reopening starts a new recording.
+        Mix_CloseAudio();
+        if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return {};
+        Mix_Music* music = Mix_LoadMUS((kSounds / file).c_str());
+        if (!music) return {};
+        Mix_PlayMusic(music, -1);
+        for (int waited = 0; waited < 60'000 && written() < count * sizeof(Sint16); waited += 5) SDL_Delay(5);
+        Mix_HaltMusic();
+        Mix_FreeMusic(music);
+        Mix_CloseAudio();
+        std::ifstream stream(recording_, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+        std::vector<Sint16> samples(std::min(bytes.size() / sizeof(Sint16), count));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(Sint16));
+        Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0);
+        return samples;
+    }
+
+private:
+    size_t written() const {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(recording_, error);
+        return error ? 0 : size;
+    }
+
+    std::filesystem::path recording_ =
+        std::filesystem::temp_directory_path() / ("played-music-" + std::to_string(getpid()) + ".raw");
+};
+
+TEST_F(PlayedMusicTest, TheMusicComesRoundWithoutAGap) {
+    const auto firstSound = [](const std::vector<Sint16>& samples) {
+        return std::ranges::find_if(samples, [](Sint16 sample) { return sample != 0; }) - samples.begin();
+    };
+    for (const Tune& tune : kTunes) {
+        SCOPED_TRACE(tune.file);
+        const std::vector<Sint16> once = decode(tune.file);
+        ASSERT_FALSE(once.empty());
+        const std::vector<Sint16> played = playLooped(tune.file, once.size() + kSecond);
+        ASSERT_EQ(played.size(), once.size() + kSecond);
+        // The device runs before the music starts, so the recording may open with a little silence.
+        const auto lead = firstSound(played) - firstSound(once);
+        ASSERT_TRUE(lead >= 0 && lead < static_cast<std::ptrdiff_t>(kSecond / 2)) << lead;
+        const auto start = played.begin() + lead / 2 * 2;
+        // Where it comes round, the player hears the end and then the start again, sample for sample.
+        const size_t tenth = kSecond / 10;
+        EXPECT_TRUE(std::equal(start + once.size() - tenth, start + once.size(), once.end() - tenth));
+        EXPECT_TRUE(std::equal(start + once.size(), start + once.size() + tenth, once.begin()));
     }
 }
 
