@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -108,7 +109,9 @@ std::string writableDirectory() {
 bool writeAtomically(const std::string& path, std::string_view bytes) {
     const std::string draft = path + ".tmp";
     if (writeToDisk(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    const int reason = errno;
     unlink(draft.c_str());
+    errno = reason;
     return false;
 }
 

@@ -22,7 +22,8 @@ std::optional<std::string> readQuietly(const std::string& path);
 /// Where the game may write, with a closing separator.
 std::string writableDirectory();
 
-/// Replaces a file whole or not at all: writes beside it, flushes to the disk and renames. Logs nothing.
+/// Replaces a file whole or not at all: writes beside it, flushes to the disk and renames. Logs nothing; after a
+/// failure `errno` says why.
 [[nodiscard]] bool writeAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace engine::files

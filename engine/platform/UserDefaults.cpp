@@ -1,5 +1,8 @@
 #include "platform/UserDefaults.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "core/Log.h"
 #include "core/PropertyList.h"
 #include "platform/Files.h"
@@ -28,7 +31,8 @@ void setBool(std::string_view key, bool value) {
 }
 
 void flush() {
-    if (!files::writeAtomically(path(), printPropertyList(settings()))) logError("Can't write %s", path().c_str());
+    if (!files::writeAtomically(path(), printPropertyList(settings())))
+        logError("Can't write %s: %s", path().c_str(), std::strerror(errno));
 }
 
 }  // namespace engine::userDefaults

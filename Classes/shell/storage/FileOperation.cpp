@@ -1,9 +1,12 @@
 #include "shell/storage/FileOperation.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "core/Log.h"
 #include "platform/Files.h"
@@ -48,7 +51,12 @@ void FileOperation::saveDicToFileWithProtection(const engine::Dictionary& dictio
 
     std::string text = JSONConverter::strFrom(dictionary);
     encryptionFunc(text);
-    if (!engine::files::writeAtomically(path, text)) engine::logError("can not create file %s", path.c_str());
+    // A full disk fails every save: the log says so once, and again only after a save has succeeded.
+    static auto* failing = new std::set<std::string>;
+    if (engine::files::writeAtomically(path, text))
+        failing->erase(path);
+    else if (failing->insert(path).second)
+        engine::logError("can not create file %s: %s", path.c_str(), std::strerror(errno));
 }
 
 std::optional<engine::Dictionary> FileOperation::readDicFromFileWithProtection(const std::string& name) {

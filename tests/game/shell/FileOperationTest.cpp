@@ -75,8 +75,18 @@ TEST_F(SaveFile, AFullDiskLeavesTheOldOneWhole) {
     const rlimit tiny{64, limit.rlim_max};
     setrlimit(RLIMIT_FSIZE, &tiny);
     save({{"stars", std::string(1000, '9')}});
+    save({{"stars", std::string(1000, '8')}});
     setrlimit(RLIMIT_FSIZE, &limit);
 
+    // Once for the failing saves, with the reason, and again after one that succeeded.
+    EXPECT_THAT(
+        std::exchange(log.errors, {}),
+        testing::ElementsAre(testing::AllOf(testing::HasSubstr("can not create file"), testing::HasSubstr("large"))));
+    EXPECT_EQ(load(), old);
+    save(old);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    save({{"stars", std::string(1000, '7')}});
+    setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("can not create file")));
     EXPECT_EQ(load(), old);
 }
