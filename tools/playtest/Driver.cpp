@@ -44,7 +44,8 @@ Driver::Driver(const Options& options)
     host.assetsDirectory = desktop::assetsDirectory();
     host.overlayDirectory = options.overlayDirectory;
     host.writableDirectory = options.host.dataDirectory.empty() ? defaultData_.path() : options.host.dataDirectory;
-    std::filesystem::create_directories(host.writableDirectory);
+    std::error_code unmade;  // as in the game, a data folder that can't be made shows when something is saved
+    std::filesystem::create_directories(host.writableDirectory, unmade);
     if (!options.host.language.empty()) host.language = options.host.language;
     host.clock = [this] { return kClockStart + clockOffset_ + frames_ / kFramesPerSecond; };
     engine::seedRandom(options.seed);
