@@ -19,7 +19,7 @@ int build(const assets::Path& content, const assets::Path& output, std::string_v
     for (const std::string& error : report.errors) std::cerr << "error: " << error << '\n';
     if (!report.errors.empty()) return 1;
     if (!stamp.empty()) {
-        assets::writeFile(stamp.string() + ".d", assets::dependencyRule(plan, stamp));
+        assets::writeFile(stamp.string() + ".d", assets::dependencyRule(plan, output, stamp));
         assets::writeFile(stamp, "");
     }
     return 0;

@@ -44,10 +44,10 @@ TEST_F(RunnerTest, AFailedJobStopsNoOtherAndFailsAgain) {
     expectError("bad.xml", "line 2");
 }
 
-TEST_F(RunnerTest, TheDependencyRuleNamesEveryFileAndFolderOnce) {
+TEST_F(RunnerTest, TheDependencyRuleNamesEveryFileAndFolderAndWhatIsBuiltOnce) {
     write("layouts/a b.xml", "<a/>");
     write("sounds/effects/gameplay.sound", "sound click\n    tone hz=900 length=0.05\n");
-    const std::string rule = dependencyRule(planAssets(source("")), output(".stamp"));
+    const std::string rule = dependencyRule(planAssets(source("")), output(""), output(".stamp"));
     using testing::HasSubstr;
     EXPECT_THAT(rule, testing::StartsWith(output(".stamp").string() + ": \\\n"));
     EXPECT_THAT(rule, HasSubstr(" " + source("layouts").string() + " \\\n"));
@@ -55,6 +55,8 @@ TEST_F(RunnerTest, TheDependencyRuleNamesEveryFileAndFolderOnce) {
     EXPECT_THAT(rule, HasSubstr(" " + source("sounds/effects").string() + " "));
     // Read by the tunes from outside the content.
     EXPECT_THAT(rule, HasSubstr(".sf3"));
+    // When a built file is deleted, the builder must run to make it again.
+    EXPECT_THAT(rule, HasSubstr(" " + output("sounds/click.mp3").string() + " "));
     const std::string sound = source("sounds/effects/gameplay.sound").string();
     EXPECT_EQ(rule.find(sound), rule.rfind(sound));
 }

@@ -19,15 +19,18 @@ std::string escaped(const Path& path) {
 
 }  // namespace
 
-std::string dependencyRule(const Plan& plan, const Path& target) {
-    std::set<Path> inputs{plan.content()};
+std::string dependencyRule(const Plan& plan, const Path& outputFolder, const Path& target) {
+    std::set<Path> dependencies{plan.content()};
     for (const auto& entry : std::filesystem::recursive_directory_iterator(plan.content())) {
-        if (entry.is_regular_file() || entry.is_directory()) inputs.insert(entry.path());
+        if (entry.is_regular_file() || entry.is_directory()) dependencies.insert(entry.path());
     }
-    for (const Job& job : plan.jobs()) inputs.insert(job.inputs.begin(), job.inputs.end());
+    for (const Job& job : plan.jobs()) {
+        dependencies.insert(job.inputs.begin(), job.inputs.end());
+        for (const Path& output : job.outputs) dependencies.insert(outputFolder / output);
+    }
 
     std::string rule = escaped(target) + ":";
-    for (const Path& input : inputs) rule += " \\\n  " + escaped(input);
+    for (const Path& dependency : dependencies) rule += " \\\n  " + escaped(dependency);
     return rule + '\n';
 }
 
