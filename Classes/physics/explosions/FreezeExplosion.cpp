@@ -36,7 +36,8 @@ void FreezeExplosion::startAnimation() {
         crystal->runAction(moveTo(0.2f, getPosition() + randomOffset(0.2f)));
         growAndGo(crystal, 0.1f * static_cast<float>(i), 0.2f, (1 - 0.3f * randomUnit()) * getScale());
     }
-    addParticleAnimation({Key::FreezeExplosion, "freeze_particle.png", 11});
+    // Flakes are painted over the sky, so that they stay blue on a day's.
+    addParticleAnimation({Key::FreezeExplosion, "freeze_particle.png", 11}, false);
     addParticleAnimation({Key::FreezeSpotlight, "soft_particle.png", 5});
     addParticleAnimation({Key::FreezeFinish, "freeze_fragment.png", 12, 1.25f}, false);
 }

@@ -14,7 +14,7 @@ void LaserExplosion::startAnimation() {
     const b2Vec2 direction = bomb_->getDirection();
 
     engine::Sprite* line = addSprite("laser_tile.png", batches_.sprites);
-    line->setAnchorPoint({0.5f, 0});
+    line->setAnchorPoint({0.5f, 0.5f});
     line->setRotation(getRotation());
     line->setScale(getScale());
     // As long as the cut, on every screen.
