@@ -47,6 +47,7 @@
 #include "playtest/GameState.h"
 #include "playtest/SceneSearch.h"
 #include "render/FrameCache.h"
+#include "render/Image.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "shell/CachedFilesDictionary.h"
@@ -58,6 +59,7 @@
 #include "toolkit/render/ParticleSystemQuadScale.h"
 #include "toolkit/windows/AlertWindowLayer.h"
 #include "ui/BitmapFont.h"
+#include "ui/Typeface.h"
 
 namespace mutate {
 namespace {
@@ -375,6 +377,32 @@ Format fonts() {
             }};
 }
 
+Format images() {
+    // The small ones: a large picture decodes slowly under the sanitizers, and by the same code.
+    return {"image", samplesWhere([](const std::string& name) {
+                return (name.ends_with(".webp") || name.ends_with(".png")) &&
+                       fs::file_size(fs::path(engine::host().assetsDirectory) / name) < 60'000;
+            }),
+            [](const Sample& sample, const std::string& spoiled, std::uint64_t) {
+                const std::string name = layOver(sample, spoiled);
+                return Verdict{engine::Image::read(name).has_value(), baseName(name)};
+            }};
+}
+
+Format typefaces() {
+    return {"typeface", samplesWhere([](const std::string& name) { return name.ends_with(".ttf"); }),
+            [](const Sample& sample, const std::string& spoiled, std::uint64_t) {
+                const std::string name = layOver(sample, spoiled);
+                auto typeface = engine::Typeface::read(name);
+                if (engine::Font* font = typeface ? typeface->atSize(24) : nullptr) {
+                    for (const char32_t character : U"Tumblestack \u0416\u221e?")
+                        font->glyph(character, 0.5f), font->advance(character), font->kerning(character, U'a');
+                    font->getLineHeight();
+                }
+                return Verdict{typeface.has_value(), baseName(name)};
+            }};
+}
+
 }  // namespace
 
 void writeFile(const std::string& path, const std::string& bytes) {
@@ -385,7 +413,8 @@ void writeFile(const std::string& path, const std::string& bytes) {
 std::vector<Format> allFormats(playtest::Driver& driver) {
     std::vector<Format> formats{saves(), levels(driver), shapes(), layouts(driver)};
     for (Format& format : skeletons(driver)) formats.push_back(std::move(format));
-    for (Format format : {strings(), sheets(), particles(driver), fonts()}) formats.push_back(std::move(format));
+    for (Format format : {strings(), sheets(), particles(driver), fonts(), images(), typefaces()})
+        formats.push_back(std::move(format));
     return formats;
 }
 

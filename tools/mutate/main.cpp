@@ -277,7 +277,8 @@ int main(int argc, char** argv) {
     try {
         options = parse(argc, argv);
     } catch (const std::exception&) {
-        std::fprintf(stderr, "%s save level shapes layout skeleton atlas strings sheet particle font\n", kUsage);
+        std::fprintf(stderr, "%s save level shapes layout skeleton atlas strings sheet particle font image typeface\n",
+                     kUsage);
         return 2;
     }
 
