@@ -24,7 +24,6 @@ public:
 
     /// Each star has one node for achieved and another, under it, for failed.
     engine::Node* getSecondStar(bool achieved) const { return getStar(kCondition, achieved); }
-    bool showsAchieved(int star) const { return achieved_.at(star - 1); }
 
 private:
     enum Star { kHeight, kCondition, kBonus };

@@ -15,7 +15,6 @@ public:
     /// Hands the result to the progress first, so it counts even when the layout can't be read and this is null.
     static WinLoseWindowLayer* createFromCCBWithLevelReport(const LevelReport& report, const sReward* reward);
     void setDelegate(WinLoseWindowDelegate* delegate) { delegate_ = delegate; }
-    const LevelReport& getLevelReport() const { return report_; }
 
     bool keyBackClicked() override { return false; }
 

@@ -62,7 +62,6 @@ protected:
     /// Shows the title of that key on a ribbon that fits it.
     void setTitle(std::string_view key);
     virtual void close();
-    bool isClosed() const { return closed_; }
 
     // A layout has those of these that it needs.
     engine::Retained<engine::Node> personageNode_;
