@@ -33,6 +33,8 @@ void PauseLayer::onNodeLoaded() {
 void PauseLayer::setTouchEnabled(bool enabled) {
     setBackKeyEnabled(enabled);
     buttonsMenu_->setTouchEnabled(enabled);
+    // A question over the pause hides its buttons, but on a large screen not its title, which would peek out behind it.
+    pauseLabel_->setVisible(enabled);
 }
 
 bool PauseLayer::keyBackClicked() {
