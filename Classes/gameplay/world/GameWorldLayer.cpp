@@ -194,9 +194,13 @@ void GameWorldLayer::judge(float dt) {
 }
 
 void GameWorldLayer::draw(engine::Renderer& renderer, const engine::Affine& nodeToWorld) {
-    constexpr float kThickness = 2;
+    // The buttons' green and red with the outlines' navy edge, as thick on a large screen as on a small one.
+    constexpr engine::Color4 kEdge{10, 21, 79}, kBelow{95, 203, 58}, kAbove{242, 86, 74};
     if (rules_->getCurrentHeight() == std::numeric_limits<float>::max()) return;  // not measured yet
+    const float core = std::max(2.0f, 0.8f * PlatformParams::sharedInstance()->getParticlesScale());
+    const float edge = std::max(1.0f, std::round(core / 3));
     const float y = PlatformParams::convertToScreen({0, rules_->getCurrentHeight()}).y;
-    const engine::Color4 color = rules_->analzyeHeight() ? engine::Color4{0, 255, 0} : engine::Color4{255, 0, 0};
-    renderer.fillRect({{0, y}, {getContentSize().width, kThickness}}, color, nodeToWorld);
+    const float width = getContentSize().width;
+    renderer.fillRect({{0, y - core / 2 - edge}, {width, core + 2 * edge}}, kEdge, nodeToWorld);
+    renderer.fillRect({{0, y - core / 2}, {width, core}}, rules_->analzyeHeight() ? kBelow : kAbove, nodeToWorld);
 }
