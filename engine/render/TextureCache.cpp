@@ -1,6 +1,7 @@
 #include "render/TextureCache.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <future>
 #include <map>
@@ -43,6 +44,7 @@ std::optional<Image> takePrefetched(const std::string& path) {
 }  // namespace
 
 void prefetch(std::string_view file) {
+    if (getenv("NOPREFETCH")) return;  // TEMP
     // SDL_image sets up its PNG reader on first use, which two threads must not do at once.
     [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
     std::string path = files::fullPath(file);
@@ -51,6 +53,8 @@ void prefetch(std::string_view file) {
         free.acquire();
         auto image = Image::readQuietly(path);
         free.release();
+        // SDL keeps an error message for each thread, and frees it by itself only in threads that it started.
+        SDL_TLSCleanup();
         return image;
     });
     prefetchedByPath().emplace(std::move(path), std::move(image));
