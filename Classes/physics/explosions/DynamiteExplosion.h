@@ -15,6 +15,7 @@ protected:
     engine::Sprite* addLeaf(int index, float scale, engine::SpriteBatchNode* batch) const;
 };
 
+/// The powerful bomb's: more and larger leaves, twice as far out.
 class DynamitePowerfullExplosion : public DynamiteExplosion {
 public:
     using DynamiteExplosion::DynamiteExplosion;
@@ -30,6 +31,7 @@ public:
     void startAnimation() override;
 };
 
+/// The super bomb's: the widest cluster, under two fountains of fire.
 class SuperBombExplosion : public DynamiteExplosion {
 public:
     using DynamiteExplosion::DynamiteExplosion;

@@ -24,6 +24,7 @@ protected:
     ~FacebookWrapperDelegate();
 };
 
+/// The social network: login, friends, their avatars, and a post that earns rubies.
 class FacebookWrapper {
 public:
     static FacebookWrapper* sharedInstance();
@@ -47,6 +48,7 @@ private:
     bool postsForDiamonds_ = false;
 };
 
+/// The leaderboards.
 class GameSocialService {
 public:
     static void login() {}
@@ -54,6 +56,7 @@ public:
     static void showLeaderboard(const char* /*leaderboard*/) {}
 };
 
+/// Posts the player's score to the game's leaderboard.
 class ScoresManager {
 public:
     static void postScoresToSocialNet(std::int64_t score);
@@ -74,6 +77,7 @@ protected:
     ~ScoreServerWrapperDelegate() = default;
 };
 
+/// The server of friends' results, which never answers.
 class ScoreServerWrapper {
 public:
     static void setDelegate(ScoreServerWrapperDelegate* /*delegate*/) {}

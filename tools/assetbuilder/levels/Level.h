@@ -79,6 +79,7 @@ struct Part {
     int reach() const { return static_cast<int>(width) * 5 - 5; }
 };
 
+/// A joint between two parts, by their indices.
 struct Link {
     std::string name;
     Point anchor;
@@ -103,6 +104,7 @@ struct Shot {
 };
 using Round = std::vector<Shot>;
 
+/// A level as its source describes it, with every part placed: what the builder writes and the level tools play.
 struct Level {
     LevelId id;
     std::string idea;
