@@ -31,6 +31,19 @@ bool isPng(std::string_view bytes) {
     return bytes.starts_with("\x89PNG");
 }
 
+/// Whether every chunk lies within the file, up to the last. The decoder would read on past the end of a cut-off
+/// chunk, and a damaged length there can claim gigabytes.
+bool chunksFit(std::string_view bytes) {
+    constexpr std::size_t kSignature = 8, kFrame = 12;  // length, type and checksum
+    for (std::size_t at = kSignature; at + kFrame <= bytes.size();) {
+        const std::size_t length = bigEndian(bytes.substr(at, 4));
+        if (length > bytes.size() - at - kFrame) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += kFrame + length;
+    }
+    return false;
+}
+
 /// What the header claims, so that an absurd size is refused before the decoder allocates for it.
 std::optional<std::uint32_t> longestSide(std::string_view bytes) {
     if (bytes.size() < kHeaderBytes) return std::nullopt;
@@ -84,6 +97,7 @@ Decoded decode(std::string_view bytes) {
     const auto side = longestSide(bytes);
     if (!side) return {std::nullopt, "not a PNG or WebP picture"};
     if (*side > kMaxSide) return {std::nullopt, "the picture is too large"};
+    if (isPng(bytes) && !chunksFit(bytes)) return {std::nullopt, "the picture is cut off or damaged"};
     auto image = isPng(bytes) ? decodePng(bytes) : decodeWebp(bytes);
     if (!image) return {std::nullopt, "the picture is damaged"};
     for (Color4& pixel : image->pixels)

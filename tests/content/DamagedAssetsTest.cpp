@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -43,6 +44,17 @@ TEST_F(DamagedAssets, ACutOrOversizedSheetIsOneErrorAndNoPicture) {
     for (const std::size_t length : {std::size_t{0}, std::size_t{12}, std::size_t{40}, sound.size() / 2})
         expectRefused<engine::Image>(sound.substr(0, length));
     expectRefused<engine::Image>(std::string(sound).replace(21, 9, 9, '\xFF'));
+    overlay.write(name, sound);
+    EXPECT_TRUE(engine::Image::read(name));
+}
+
+TEST_F(DamagedAssets, APngWhoseChunkClaimsMoreThanThereIsIsRefusedAtOnce) {
+    pick(".png");
+    // The signature and the header, then a chunk that claims 251 MB and ends there: the decoder read on for minutes.
+    const std::string cut = sound.substr(0, 33) + std::string("\x0F\x00\x00\x06", 4) + "bKGD";
+    const auto started = std::chrono::steady_clock::now();
+    expectRefused<engine::Image>(cut);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
     overlay.write(name, sound);
     EXPECT_TRUE(engine::Image::read(name));
 }
