@@ -44,7 +44,6 @@ std::optional<Image> takePrefetched(const std::string& path) {
 }  // namespace
 
 void prefetch(std::string_view file) {
-    if (getenv("NOPREFETCH")) return;  // TEMP
     // SDL_image sets up its PNG reader on first use, which two threads must not do at once.
     [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
     std::string path = files::fullPath(file);
