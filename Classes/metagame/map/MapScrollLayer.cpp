@@ -55,11 +55,26 @@ void MapScrollLayer::updateAvatar(bool animated) {
     avatar_->setVisible(button);
     if (!button) return;
 
-    // The last button is too near the page's end for a badge on its right.
-    const bool flipped = level == kLevelsPerChapter;
-    const Vec2 beside =
-        button->getPosition() + (button->getContentSize() * button->getScale()).at(flipped ? -0.15f : 0.15f, -0.3f);
-    const Vec2 target = getContentNode()->convertToNodeSpace(button->getParent()->convertToWorldSpace(beside));
+    const auto inContent = [this](const Node* item, Vec2 point) {
+        return getContentNode()->convertToNodeSpace(item->getParent()->convertToWorldSpace(point));
+    };
+    const auto corner = [&](bool left) {
+        const Vec2 offset = (button->getContentSize() * button->getScale()).at(left ? -0.15f : 0.15f, -0.3f);
+        return inContent(button, button->getPosition() + offset);
+    };
+    // The road winds, so the badge goes to the side away from the button that is played next, inside the page.
+    const Node* next = page_->getContractItemWithNumber(level + 1);
+    if (!next) next = page_->getContractItemWithNumber(level - 1);
+    const engine::Size badge = avatar_->getContentSize();
+    const auto room = [&](bool left) {
+        const Vec2 start = corner(left);
+        const float end = start.x + (left ? -badge.width : badge.width);
+        if (end < 0 || end > getContentNode()->getContentSize().width) return -1.0f;
+        const Vec2 middle = start + Vec2{(end - start.x) / 2, badge.height / 2};
+        return next ? (inContent(next, next->getPosition()) - middle).length() : 0;
+    };
+    const bool flipped = room(true) > room(false);
+    const Vec2 target = corner(flipped);
     if (animated)
         avatar_->runAction(ease(moveTo(1, target), engine::Ease::SineInOut));
     else
