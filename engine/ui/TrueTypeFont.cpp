@@ -14,6 +14,8 @@ namespace {
 constexpr int kSubpixels = 4;
 constexpr unsigned kPointsPerInch = 72;
 constexpr float kMaxSize = 512;
+/// In sizes: a damaged face can claim outlines of any size, which take minutes to fill.
+constexpr int kLargestGlyph = 4;
 
 int coverage(const SDL_Surface& surface, int x, int y) {
     if (x < 0 || x >= surface.w) return 0;
@@ -59,11 +61,12 @@ int TrueTypeFont::toQuarters(float size) {
 std::unique_ptr<TrueTypeFont> TrueTypeFont::open(std::string_view bytes, float size) {
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     // Only whole point sizes can be asked for: four times the size, at a quarter of the vertical resolution.
-    TTF_Font* font = TTF_OpenFontDPIRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
-                                       toQuarters(size), kPointsPerInch, kPointsPerInch / kSubpixels);
+    const int quarters = toQuarters(size);
+    TTF_Font* font = TTF_OpenFontDPIRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, quarters,
+                                       kPointsPerInch, kPointsPerInch / kSubpixels);
     if (!font) return nullptr;
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    return std::make_unique<TrueTypeFont>(font);
+    return std::make_unique<TrueTypeFont>(font, quarters);
 }
 
 float TrueTypeFont::getLineHeight() const {
@@ -92,8 +95,13 @@ const Glyph& TrueTypeFont::glyph(char32_t character, float fraction) {
 }
 
 Glyph TrueTypeFont::rasterise(char32_t character, int phase) {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    const int tallest = kLargestGlyph * quarters_ / kSubpixels;  // in pixels, a quarter of the wide picture's
+    if (TTF_GlyphMetrics32(font_.get(), character, &minX, &maxX, &minY, &maxY, nullptr) != 0 ||
+        maxX - minX > tallest * kSubpixels || maxY - minY > tallest)
+        return {};
     const Surface wide(TTF_RenderGlyph32_Blended(font_.get(), character, {255, 255, 255, 255}));
-    if (!wide) return {};
+    if (!wide || wide->w > tallest * kSubpixels || wide->h > tallest) return {};
 
     // The surface starts at the pen and the top of the line, unless the glyph sticks out past them.
     int left = 0, top = 0;

@@ -18,7 +18,8 @@ public:
     static std::unique_ptr<TrueTypeFont> open(std::string_view bytes, float size);
     static int toQuarters(float size);
 
-    explicit TrueTypeFont(TTF_Font* font) : font_(font, TTF_CloseFont) {}
+    /// `quarters` is the size that the face was opened at.
+    TrueTypeFont(TTF_Font* font, int quarters) : font_(font, TTF_CloseFont), quarters_(quarters) {}
 
     float getLineHeight() const override;
     float advance(char32_t character) override;
@@ -29,6 +30,7 @@ private:
     Glyph rasterise(char32_t character, int phase);
 
     std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font_;
+    int quarters_;
     std::map<char32_t, float> advances_;
     std::map<std::pair<char32_t, int>, Glyph> glyphs_;
 };

@@ -1,12 +1,14 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <numeric>
 
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "render/Image.h"
 #include "support/GameTest.h"
 #include "ui/BitmapFont.h"
+#include "ui/Typeface.h"
 
 namespace {
 
@@ -57,6 +59,27 @@ TEST_F(DamagedAssets, APngWhoseChunkClaimsMoreThanThereIsIsRefusedAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
     overlay.write(name, sound);
     EXPECT_TRUE(engine::Image::read(name));
+}
+
+TEST_F(DamagedAssets, AFaceWithDamagedOutlinesDrawsInReasonableTime) {
+    pick(".ttf");
+    // 16 units to the em in place of 1000 make every letter 60 times too large, as damaged outlines can.
+    const std::size_t entry = sound.find("head");
+    const std::string_view place = std::string_view(sound).substr(entry + 8, 4);
+    const std::size_t head = std::accumulate(place.begin(), place.end(), std::size_t{0}, [](std::size_t sum, char c) {
+        return sum << 8 | static_cast<unsigned char>(c);
+    });
+    overlay.write(name, std::string(sound).replace(head + 18, 2, std::string("\0\x10", 2)));
+    auto typeface = engine::Typeface::read(name);
+    ASSERT_TRUE(typeface);
+    engine::Font* font = typeface->atSize(24);
+    ASSERT_TRUE(font);
+    const auto started = std::chrono::steady_clock::now();
+    for (const char32_t character : U"Tumblestack") {
+        const engine::Glyph& glyph = font->glyph(character, 0.5f);
+        EXPECT_LE(glyph.source.size.height, 4 * 24);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
 }
 
 TEST_F(DamagedAssets, ACutOrMangledBitmapFontIsOneErrorAndNoFont) {
