@@ -56,7 +56,8 @@ public:
         }
 
         if (auto* hooks = dynamic_cast<LayoutOwner*>(node)) {
-            if (node == layout.root) checkMembers();
+            // Members go to the root, so an owner further in has none, and must need none.
+            checkMembers(*hooks);
             hooks->onNodeLoaded();
         }
         return node;
@@ -87,9 +88,9 @@ private:
         if (owner() && &node != layout.root) owner()->onAssignLayoutMember({name, &node});
     }
 
-    void checkMembers() const {
+    static void checkMembers(LayoutOwner& hooks) {
         std::string missing;
-        owner()->onAssignLayoutMember(LayoutMember(missing));
+        hooks.onAssignLayoutMember(LayoutMember(missing));
         if (!missing.empty()) throw LayoutError("it lacks the member \"" + missing + "\"");
     }
 

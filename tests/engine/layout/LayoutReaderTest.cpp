@@ -79,7 +79,8 @@ TEST_F(LayoutReaderTest, ABadLayoutGivesOneErrorLineAndNoRoot) {
           R"(<Node size="1e30"/>)", R"(<Node tag="${none}"/>)", R"(<Node><include file="loop.ccbi"/></Node>)",
           R"(<Node><include file="none.ccbi"/></Node>)", R"(<Node><include file=" "/></Node>)",
           R"(<Node><timeline name="a" duration="0" next="a"/></Node>)", "<Dialog/>",
-          R"(<Dialog><MenuItem member="ok" selector="unknown"/></Dialog>)"}) {
+          R"(<Dialog><MenuItem member="ok" selector="unknown"/></Dialog>)",
+          R"(<Dialog><MenuItem member="ok"/><Dialog/></Dialog>)"}) {
         EXPECT_FALSE(read(text).root) << text;
         // The line names the file that was asked for, even when the fault is in one that it includes.
         EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("layout" + std::to_string(files)))) << text;
