@@ -127,6 +127,7 @@ engine::Image tinted(engine::Image image) {
 
 void expectAllDistinct(const std::vector<Picture>& pictures) {
     std::vector<std::vector<EdgeMap>> maps;
+    maps.reserve(pictures.size());
     for (const Picture& picture : pictures) maps.push_back(picture.edges());
     for (std::size_t i = 0; i < maps.size(); ++i) {
         for (std::size_t j = i + 1; j < maps.size(); ++j) {

@@ -104,7 +104,7 @@ Signal makeNoise(const Statement& layer, double, Dice& dice) {
 }
 
 Signal makeTone(const Statement& layer, double pitch, Dice& dice) {
-    return oscillate(layer, pitch, static_cast<int>(layer.number("harmonics", 1)), 1, 0, dice);
+    return oscillate(layer, pitch, static_cast<int>(layer.number("harmonics", 1)), 1.0, 0.0, dice);
 }
 
 Signal makeModes(const Statement& layer, double pitch, Dice& dice) {
