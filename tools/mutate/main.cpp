@@ -117,8 +117,8 @@ fs::path keptAs(const mutate::Format& format, const Options& options, std::uint6
         const bool named = std::ranges::any_of(errors, [&](const std::string& line) {
             return line.find(verdict.blame) != std::string::npos || line.starts_with("Can't read ");
         });
-        // Why a good file or a silent refusal was refused is worth seeing.
-        if ((options.unspoiled || !named) && !verdict.accepted)
+        // What a good file logs, and why a refusal was silent, are worth seeing.
+        if (options.unspoiled ? !errors.empty() : !named && !verdict.accepted)
             for (const std::string& line : errors) std::fprintf(stderr, "mutate: %s\n", line.c_str());
         if (!verdict.accepted && !named) {
             ++tally.silent;
