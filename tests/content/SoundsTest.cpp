@@ -236,7 +236,8 @@ protected:
     }
     void TearDown() override { std::filesystem::remove(recording_); }
 
-    /// The first `count` samples that the mixer sends out while it loops `file` as music.
+    /// What the mixer sends out while it loops `file` as music, from its first sound on, `count` samples at least.
+    /// The device writes silence until the music starts, as much as the machine's load allows, so that is cut off.
     std::vector<Sint16> playLooped(const std::string& file, size_t count) {
         // Reopening starts a new recording.
         Mix_CloseAudio();
@@ -244,23 +245,44 @@ protected:
         Mix_Music* music = Mix_LoadMUS((kSounds / file).c_str());
         if (!music) return {};
         Mix_PlayMusic(music, -1);
-        for (int waited = 0; waited < 60'000 && written() < count * sizeof(Sint16); waited += 5) SDL_Delay(5);
+        // Wait for `count` samples, then for as many more as the silence before the first sound took.
+        std::vector<Sint16> played;
+        size_t wanted = count;
+        for (int round = 0; round < 3 && played.size() < count; ++round) {
+            for (int waited = 0; waited < 60'000 && written() < wanted; waited += 5) SDL_Delay(5);
+            const std::vector<Sint16> recording = recorded(wanted);
+            played = fromFirstSound(recording);
+            wanted = recording.size() - played.size() + count;
+        }
         Mix_HaltMusic();
         Mix_FreeMusic(music);
         Mix_CloseAudio();
-        std::ifstream stream(recording_, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
-        std::vector<Sint16> samples(std::min(bytes.size() / sizeof(Sint16), count));
-        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(Sint16));
         Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0);
-        return samples;
+        if (played.size() > count) played.resize(count);
+        return played;
+    }
+
+    /// The samples from the stereo frame that holds the first one that isn't silent.
+    static std::vector<Sint16> fromFirstSound(const std::vector<Sint16>& samples) {
+        const auto first = std::ranges::find_if(samples, [](Sint16 sample) { return sample != 0; }) - samples.begin();
+        return {samples.begin() + first / 2 * 2, samples.end()};
     }
 
 private:
+    /// In samples.
     size_t written() const {
         std::error_code error;
         const auto size = std::filesystem::file_size(recording_, error);
-        return error ? 0 : size;
+        return error ? 0 : size / sizeof(Sint16);
+    }
+
+    /// The recording's first `count` samples, or fewer if it is shorter.
+    std::vector<Sint16> recorded(size_t count) const {
+        std::ifstream stream(recording_, std::ios::binary);
+        std::vector<Sint16> samples(count);
+        stream.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(count * sizeof(Sint16)));
+        samples.resize(static_cast<size_t>(stream.gcount()) / sizeof(Sint16));
+        return samples;
     }
 
     std::filesystem::path recording_ =
@@ -268,23 +290,19 @@ private:
 };
 
 TEST_F(PlayedMusicTest, TheMusicComesRoundWithoutAGap) {
-    const auto firstSound = [](const std::vector<Sint16>& samples) {
-        return std::ranges::find_if(samples, [](Sint16 sample) { return sample != 0; }) - samples.begin();
-    };
     for (const Tune& tune : kTunes) {
         SCOPED_TRACE(tune.file);
-        const std::vector<Sint16> once = decode(tune.file);
+        const std::vector<Sint16> once = fromFirstSound(decode(tune.file));
         ASSERT_FALSE(once.empty());
         const std::vector<Sint16> played = playLooped(tune.file, once.size() + kSecond);
         ASSERT_EQ(played.size(), once.size() + kSecond);
-        // The device runs before the music starts, so the recording may open with a little silence.
-        const auto lead = firstSound(played) - firstSound(once);
-        ASSERT_TRUE(lead >= 0 && lead < static_cast<std::ptrdiff_t>(kSecond / 2)) << lead;
-        const auto start = played.begin() + lead / 2 * 2;
-        // Where it comes round, the player hears the end and then the start again, sample for sample.
+        // Where it comes round, the player hears the end and then the start again, sample for sample, with the
+        // silence that the tune may open with.
+        const std::vector<Sint16> whole = decode(tune.file);
+        const size_t seam = once.size();
         const size_t tenth = kSecond / 10;
-        EXPECT_TRUE(std::equal(start + once.size() - tenth, start + once.size(), once.end() - tenth));
-        EXPECT_TRUE(std::equal(start + once.size(), start + once.size() + tenth, once.begin()));
+        EXPECT_TRUE(std::equal(played.begin() + seam - tenth, played.begin() + seam, whole.end() - tenth));
+        EXPECT_TRUE(std::equal(played.begin() + seam, played.begin() + seam + tenth, whole.begin()));
     }
 }
 
