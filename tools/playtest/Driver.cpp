@@ -59,6 +59,7 @@ void Driver::launch() {
 
 void Driver::startLevel(int chapter, int level) {
     if (chapter < 0 || chapter >= kChapterCount) throw Failure("there is no such chapter");
+    waitForLoading();
     MapScene* map = findVisible<MapScene>();
     if (!map) {
         // Not the menu's own road to the map, which would start a new player's first level.
@@ -73,8 +74,18 @@ void Driver::startLevel(int chapter, int level) {
 
 void Driver::startTutorial(int number) {
     if (number < 1 || number > std::ssize(TutorialTables::kLessons)) throw Failure("there is no such tutorial");
+    waitForLoading();
     GameDirector::sharedDirector()->startTutorialLevel(TutorialTables::kLessons[number - 1].key);
     waitForLevel();
+}
+
+// A level needs what the loading screen loads; a player can't get past it any sooner.
+void Driver::waitForLoading() {
+    const auto loaded = [] {
+        const std::string scene = stateValue("scene");
+        return scene != "loading" && scene != "transition";
+    };
+    if (!waitUntil(loaded)) throw Failure("the game did not finish loading");
 }
 
 void Driver::waitForLevel() {

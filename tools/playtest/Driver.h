@@ -62,6 +62,7 @@ public:
     desktop::StandInStore& store() { return *store_; }
 
 private:
+    void waitForLoading();
     void waitForLevel();
 
     TemporaryFolder defaultData_;
