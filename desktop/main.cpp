@@ -71,6 +71,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; i += 2) {
         const bool help = std::string_view(argv[i]) == "--help";
         if (!help && i + 1 < argc && options.set(argv[i], argv[i + 1])) continue;
+        if (!help && i + 1 < argc)
+            std::fprintf(stderr, "tumblestack: %s %s: no such option or value\n\n", argv[i], argv[i + 1]);
+        if (!help && i + 1 == argc) std::fprintf(stderr, "tumblestack: %s needs a value\n\n", argv[i]);
         std::fputs(kUsage, help ? stdout : stderr);
         return help ? 0 : 2;
     }
