@@ -88,11 +88,12 @@ engine::Node* ChooseTutorialWindowLayer::tutorialItemNode(int slot, engine::Size
     addAt(addMenuOver(node), item, size.center(), {0.5f, 0.4f});
 
     Node* title = addAt(node, makeTextLabel(LocalizedString(kSlots[slot].titleKey), 0.135f * size.height),
-                        size.at(0.873f, 0.045f), {1, 0});
+                        size.at(0.5f, 0.045f), {0.5f, 0});
     title->setColor(engine::kWhite);
     if (const float room = 0.82f * size.width; title->getContentSize().width > room) scaleToWidth(title, room);
 
-    completedMarks_[slot] = addSprite(node, "tutorial_icon_ok.png", size.at(0.9f, 0.1f));
+    // In the corner the round icon leaves free, clear of the caption.
+    completedMarks_[slot] = addSprite(node, "tutorial_icon_ok.png", size.at(0.87f, 0.87f));
     scaleToHeight(completedMarks_[slot], 0.2f * size.height);
     completedMarks_[slot]->setVisible(false);
     return node;
