@@ -16,6 +16,8 @@ namespace {
 
 constexpr unsigned kLeafFrames = 25;
 constexpr float kSecondsPerFrame = 0.024f;
+constexpr float kSmokeFromFrame = 6;  // where the fireball starts to darken
+constexpr float kClearingFrames = 8;
 
 constexpr ParticleEffect kFlash{Key::DynamiteSpotlight, "spotlight_particle.png", 2};
 // Flames and the ring are painted over the sky, since added light bleaches to white on a day's; only the glow adds.
@@ -91,7 +93,10 @@ void FireExplosion::startAnimation() {
     const float nearest = kNearest * PlatformParams::PTM_Ratio_Current();
     for (int i = 0; i < kLeaves; ++i) {
         engine::Sprite* leaf = addLeaf(i, 1, batches_.sprites);
+        // Hotter than a plain blast while it burns, then back to the sheet's own soot as it turns to smoke.
         leaf->setColor({255, 185, 120});
+        leaf->runAction(sequence({waitForLeaf(i), delay(kSmokeFromFrame * kSecondsPerFrame),
+                                  tintTo(kClearingFrames * kSecondsPerFrame, engine::kWhite)}));
         const engine::Vec2 offset = randomOffset(kNearest);
         const engine::Vec2 outwards{std::copysign(nearest, offset.x), std::copysign(nearest, offset.y)};
         leaf->runAction(sequence({waitForLeaf(i), moveTo(kDriftSeconds, getPosition() + offset + outwards)}));
