@@ -49,10 +49,12 @@ void startStatistics() {
     StatisticsManager::startTracking();
 }
 
-void putEverythingAway() {
+void saveProgress() {
     GameProgress::sharedProgress()->setIsFirstLaunch(false);
     GameProgress::sharedProgress()->saveProgress();
-    LocalNotifications::notifyAllNotifications();
+}
+
+void stopStatistics() {
     StatisticsManager::stopTracking();
     StatisticsManager::saveData();
 }
@@ -106,9 +108,11 @@ bool GameApplication::didFinishLaunching() {
 }
 
 void GameApplication::didEnterBackground() {
-    putEverythingAway();
+    saveProgress();
     if (GameWorld* level = runningScreen<GameWorld>()) level->pause();
     engine::postNotification(notifications::kHintShouldBeRemoved);
+    LocalNotifications::notifyAllNotifications();
+    stopStatistics();
     Director::instance().setAnimating(false);
     engine::audio::pauseAll();
 }
@@ -123,5 +127,9 @@ void GameApplication::willEnterForeground() {
 }
 
 void GameApplication::willTerminate() {
-    if (!gaveUp) putEverythingAway();
+    // A game that gave up on its assets never ran, so its first launch is still to come.
+    if (gaveUp) return;
+    saveProgress();
+    stopStatistics();
+    LocalNotifications::notifyAllNotifications();
 }
