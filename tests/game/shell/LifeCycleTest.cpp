@@ -25,9 +25,9 @@ protected:
     /// The steps among the log, a word each; the hint's removal tells whether the level was paused by then.
     std::vector<std::string> steps() const {
         constexpr std::pair<const char*, const char*> kSteps[] = {
-            {"player_progress.db", "save"},          {"hint removed while paused", "pause, hint"},
+            {"player_progress.db", "save"},         {"hint removed while paused", "pause, hint"},
             {"hint removed while running", "hint"}, {"showLocalNotification", "notify"},
-            {"tracking stopped", "stop analytics"},  {"statistics.db", "save statistics"},
+            {"tracking stopped", "stop analytics"}, {"statistics.db", "save statistics"},
         };
         std::vector<std::string> found;
         for (const std::string& line : log.lines) {
