@@ -18,7 +18,8 @@ bool PauseLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
 engine::Selector PauseLayer::onResolveLayoutMenuSelector(std::string_view name) {
     if (name == "back") return selectorOf(this, &PauseLayer::back);
     if (name == "play") return selectorOf(this, &PauseLayer::resumeToGame);
-    if (name == "soundOn" || name == "soundOff") return [this, on = name == "soundOn"](Node*) { applySound(on); };
+    if (name == "soundOn") return selectorOf(this, &PauseLayer::soundOnAction);
+    if (name == "soundOff") return selectorOf(this, &PauseLayer::soundOffAction);
     return {};
 }
 
@@ -26,7 +27,7 @@ void PauseLayer::onNodeLoaded() {
     for (MenuBatchItem* item : buttonsMenu_->getItemsArray()) item->multiplyScale(PlatformParams::PLATFORM_Scale());
     pauseLabel_->multiplyScale(PlatformParams::PLATFORM_Scale());
     setLocalizedText(pauseLabel_, "PAUSE_LAYER_TITLE");
-    applySound(GameProgress::sharedProgress()->getPlayerParameters()->getSoundEnabled());
+    showSoundItem(GameProgress::sharedProgress()->getPlayerParameters()->getSoundEnabled());
     setBackKeyEnabled(true);
 }
 
@@ -53,12 +54,25 @@ void PauseLayer::resumeToGame() {
 }
 
 void PauseLayer::back() {
-    showWindow(QuitWindowLayer::createFromCCB(), true, [this](WindowLayer*) { delegate_->backToMapFromPause(); });
+    showWindow(QuitWindowLayer::createFromCCB(), true, [this](WindowLayer*) { backOkAction(); });
     PromotionServicesBridge::hideBanner();
 }
 
-void PauseLayer::applySound(bool on) {
-    GameProgress::sharedProgress()->applySoundEnabled(on);
+void PauseLayer::backOkAction() {
+    delegate_->backToMapFromPause();
+}
+
+void PauseLayer::soundOnAction() {
+    GameProgress::sharedProgress()->applySoundEnabled(true);
+    showSoundItem(true);
+}
+
+void PauseLayer::soundOffAction() {
+    GameProgress::sharedProgress()->applySoundEnabled(false);
+    showSoundItem(false);
+}
+
+void PauseLayer::showSoundItem(bool on) {
     soundOnItem_->setVisible(on);
     soundOffItem_->setVisible(!on);
 }

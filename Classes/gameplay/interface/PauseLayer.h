@@ -31,7 +31,11 @@ private:
 
     void resumeToGame();
     void back();
-    void applySound(bool on);
+    void backOkAction();
+    void soundOnAction();
+    void soundOffAction();
+    /// Only shows the item that matches the sound; the sound itself is left as the host set it.
+    void showSoundItem(bool on);
 
     PauseLayerDelegate* delegate_ = nullptr;  // the level scene, which outlives this layer
     engine::Retained<MenuBatch> buttonsMenu_;
