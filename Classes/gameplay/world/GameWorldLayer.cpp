@@ -139,7 +139,7 @@ void GameWorldLayer::addContactResult(const ContactResult& result) {
     if (waiting == contactResults_.end())
         contactResults_.push_back(result);
     else if (result.deltaImpulse > waiting->deltaImpulse)
-        *waiting = result;
+        waiting->copyDataFrom(result);
 }
 
 // One to a tick spreads the fractures of a big crash over several frames.

@@ -28,12 +28,28 @@ PolygonBody* PolygonBody::polygonBodyFragmentWith(b2World* world, SpriteBatchNod
     return fragment->initWithPolygonBrokeDef(def, bomb, withBorder) ? fragment : nullptr;
 }
 
+PolygonBody* PolygonBody::polygonBodyWithWorld(b2World* world, SpriteBatchNodeEXT* batch, const std::string& name,
+                                               bool withBorder) {
+    auto* body = engine::make<PolygonBody>(world, batch);
+    return body->initWithBodyParameters(name, b2_dynamicBody, withBorder, false) ? body : nullptr;
+}
+
 bool PolygonBody::initWithPolygonBrokeDef(const sPolygonBodyBrokeDef& def, const sBombParameters* bomb,
                                           bool withBorder) {
-    const auto shape = makePolygonShape(def.slice.physicsVertices);
-    if (!shape || !def.picture) return false;
-
+    if (!def.picture) return false;
     setMaterialType(def.material);
+    if (!createFragmentBodyWithParameters(def, bomb)) return false;
+    pictureOffset_ = def.slice.pictureOffset;
+    if (!createSpriteWithPicture(def.picture, withBorder)) return false;
+    synchronize();
+    return true;
+}
+
+bool PolygonBody::createFragmentBodyWithParameters(const sPolygonBodyBrokeDef& def, const sBombParameters* bomb) {
+    // Stricter than a size test: Box2D aborts on any polygon that is not convex or has no real area.
+    const auto shape = makePolygonShape(def.slice.physicsVertices);
+    if (!shape) return false;
+
     createBodyWithShape(*shape);
     b2Body* body = getBody();
     body->SetTransform(def.center, def.angle);
@@ -43,14 +59,10 @@ bool PolygonBody::initWithPolygonBrokeDef(const sPolygonBodyBrokeDef& def, const
         body->ApplyLinearImpulse(bomb->maxImpulse * def.forceDirection, def.forcePoint, true);
         limitSpeeds(bomb->maxLinearSpeed, bomb->maxAngularSpeed);
     }
-
-    pictureOffset_ = def.slice.pictureOffset;
-    createSpriteWithPicture(def.picture, withBorder);
-    synchronize();
     return true;
 }
 
-void PolygonBody::createSpriteWithPicture(engine::SpriteFrame* picture, bool withBorder) {
+bool PolygonBody::createSpriteWithPicture(engine::SpriteFrame* picture, bool withBorder) {
     const float points = PlatformParams::PTM_Ratio_Current();
     const float pixels = points / PlatformParams::PHYSIC_SKINS_Scale();
     const engine::Vec2 middle = picture->getRect().center();
@@ -67,8 +79,15 @@ void PolygonBody::createSpriteWithPicture(engine::SpriteFrame* picture, bool wit
                                      (middle.x + onPicture.x) / texture.width,
                                      (middle.y - onPicture.y) / texture.height};
     }
+    return createSpriteWithPolygon(picture, polygon, count, withBorder);
+}
+
+bool PolygonBody::createSpriteWithPolygon(engine::SpriteFrame* picture, const V3F_C4B_T2F_Polygon& polygon, int count,
+                                          bool withBorder) {
+    if (!picture || count < 3) return false;
     replaceSprites([&](float border) { return engine::make<SpriteEXT>(picture, polygon, count, border); }, withBorder,
                    getMaterialType() == eMaterialTypes::Glass);
+    return true;
 }
 
 sPolygonBodyBrokeDef PolygonBody::generatePolygonBodyBrokeDef() const {
@@ -99,8 +118,12 @@ void PolygonBody::settle(float dt, float squaredSpeed) {
 
 void PolygonBody::die() {
     if (std::exchange(destroyed_, true)) return;
-    getSprite()->runAction(sequence({fadeOut(kFadeSeconds), call([this] { removeBodyAndSprite(); })}));
+    getSprite()->runAction(sequence({fadeOut(kFadeSeconds), call([this] { dieAnimationDidEnd(); })}));
     if (getBorderSprite()) getBorderSprite()->runAction(fadeOut(kBorderFadeSeconds));
     removeAssignedJoints();
     removeBody();
+}
+
+void PolygonBody::dieAnimationDidEnd() {
+    removeBodyAndSprite();
 }

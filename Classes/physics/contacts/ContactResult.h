@@ -12,4 +12,11 @@ struct ContactResult {
     float deltaImpulse = 0;
     /// The contact's normal in the world; the same for both objects.
     b2Vec2 destroyVelocityVec{0, 0};
+
+    void copyDataFrom(const ContactResult& other) {
+        body = other.body;
+        point = other.point;
+        deltaImpulse = other.deltaImpulse;
+        destroyVelocityVec = other.destroyVelocityVec;
+    }
 };
