@@ -59,6 +59,17 @@ InAppManager::InAppManager() : store_(engine::loadPlugin<engine::PurchasePlugin>
     store_->setListener(this);
 }
 
+InAppManager::~InAppManager() {
+    unloadIAPPlugin();
+    removeAlert();
+}
+
+void InAppManager::unloadIAPPlugin() {
+    // The host keeps its plug-ins; this one only stops talking to the manager.
+    if (store_) store_->setListener(nullptr);
+    store_ = nullptr;
+}
+
 void InAppManager::pushObserver(InAppManagerDelegate* observer) {
     if (!observer) return;
     popObserver(observer);
@@ -71,11 +82,11 @@ void InAppManager::popObserver(const InAppManagerDelegate* observer) {
 }
 
 void InAppManager::checkStore() {
-    if (ask("productsReceivedFlag")) return tellObserver(&InAppManagerDelegate::inAppProductsDownloaded);
+    if (getProductReveivedFlag()) return tellObserver(&InAppManagerDelegate::inAppProductsDownloaded);
     if (!ask("canMakePayments"))
         return showMessage("IN_APP_ACTION_IN_APP_DISABLED", &InAppManagerDelegate::inAppDoesntAllowedOkAction);
     showBusy("IN_APP_ACTION_LOADING_STORE");
-    ask("requestProducts");
+    requestProducts();
 }
 
 void InAppManager::buyProduct(eProductTypes product) {
@@ -129,9 +140,14 @@ void InAppManager::onProductRestored(int product) {
     if (!std::exchange(restoreAnnounced_, true)) showMessage("IN_APP_ACTION_RESTORE_COMPLETED");
 }
 
-void InAppManager::connectionFailed(bool forceMessage) {
+void InAppManager::productDonwloadFailed() {
+    removeAlert();
+    connectionFailed(false, "IN_APP_ACTION_LOAD_FAILED");
+}
+
+void InAppManager::connectionFailed(bool forceMessage, std::string_view key) {
     if (forceMessage || ask("showErrorConnectionAlert"))
-        showMessage("IN_APP_ACTION_CONNECTION_FAILURE", &InAppManagerDelegate::connectionFailedOkAction);
+        showMessage(key, &InAppManagerDelegate::connectionFailedOkAction);
     else
         tellObserver(&InAppManagerDelegate::connectionFailedOkAction);
 }

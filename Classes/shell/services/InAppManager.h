@@ -19,6 +19,8 @@ public:
     virtual void connectionFailedOkAction() {}
     virtual void productPurchasedCanceledOkAction() {}
     virtual void inAppDoesntAllowedOkAction() {}
+    /// Restored goods are granted by the manager itself, so it never calls this.
+    virtual void productRestored(iap::eProductTypes /*product*/) {}
 
 protected:
     ~InAppManagerDelegate();
@@ -45,11 +47,17 @@ public:
     /// "Buy" until the store has named one.
     std::string getPriceOfProduct(iap::eProductTypes product) const;
     void tryRestoreTransaction();
+    bool requestProducts() { return ask("requestProducts"); }
+    bool getProductReveivedFlag() const { return ask("productsReceivedFlag"); }
+    /// The store's offers could not be had; told as a failed connection is.
+    void productDonwloadFailed();
 
 private:
     using Callback = void (InAppManagerDelegate::*)();
 
     InAppManager();
+    ~InAppManager();
+    void unloadIAPPlugin();
 
     void onPayResult(engine::PayResult result, const std::string& message, const engine::TextMap& product) override;
     void onProductsReceived(bool success) override;
@@ -57,7 +65,7 @@ private:
 
     bool ask(std::string_view question) const { return store_ && store_->callBool(question); }
     void checkStore();
-    void connectionFailed(bool forceMessage);
+    void connectionFailed(bool forceMessage, std::string_view key = "IN_APP_ACTION_CONNECTION_FAILURE");
     void tellObserver(Callback callback);
     void showMessage(std::string_view key, Callback afterwards = nullptr);
     void showBusy(std::string_view key);
