@@ -1,6 +1,7 @@
 #include "metagame/progress/GameProgress.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -26,6 +27,23 @@ std::string chapterKey(int chapter) {
 
 std::string levelKey(int level) {
     return format("level_%d", level);
+}
+
+struct LocationName {
+    eLOCATION_TYPE location;
+    const char* name;
+};
+constexpr std::array<LocationName, 4> kLocationNames{{
+    {eLOCATION_TYPE::Usa, "usa"},
+    {eLOCATION_TYPE::GreatBritain, "great_britain"},
+    {eLOCATION_TYPE::China, "china"},
+    {eLOCATION_TYPE::Arabic, "arabic"},
+}};
+
+int leadingNumber(std::string_view text) {
+    int number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
 }
 
 bool isChapter(int chapter) {
@@ -121,11 +139,11 @@ std::string GameProgress::getFilePathOfCurrentPlayingLevel() const {
     return getFilePathOfLevel(currentPlayingChapterNumber, currentPlayingLevelNumber);
 }
 
-int GameProgress::getStarsCountOfCurrentPlayingLevel() const {
+int GameProgress::getStarsCountOfCurrentPlayingLevel() {
     return getStarsCountOfLevel(currentPlayingChapterNumber, currentPlayingLevelNumber);
 }
 
-int GameProgress::getScoresCountOfCurrentPlayingLevel() const {
+int GameProgress::getScoresCountOfCurrentPlayingLevel() {
     return getScoresCountOfLevel(currentPlayingChapterNumber, currentPlayingLevelNumber);
 }
 
@@ -139,46 +157,92 @@ bool GameProgress::unlockNextLevelIfNeeded() {
     if (getStarsCountOfCurrentPlayingLevel() <= 0) return false;
 
     const int next = currentPlayingLevelNumber + 1;
-    const bool opens =
-        next <= kLevelsPerChapter && getStarsCountOfLevel(currentPlayingChapterNumber, next) == LevelProgress::kClosed;
+    const bool opens = next <= kLevelsPerChapter && !getProgressStringOfLevel(currentPlayingChapterNumber, next);
     if (opens) {
-        applyLevelProgress(currentPlayingChapterNumber, next, 0, 0);
+        applyLevelProgress(currentPlayingChapterNumber, next, 0, 0, 0);
         progressLevel_ = next;
     }
     unlockChaptersIfNeeded();
     return opens;
 }
 
+std::string GameProgress::getChapterSubPath(int chapter) {
+    return format("levels/chapter_%d/", chapter);
+}
+
 std::string GameProgress::getFilePathOfLevel(int chapter, int level) {
-    return format("levels/chapter_%d/level_%d.plist", chapter, level);
+    return getChapterSubPath(chapter) + format("level_%d.plist", level);
 }
 
-LevelProgress GameProgress::getProgressOfLevel(int chapter, int level) const {
-    const auto* text = levels_[chapterKey(chapter)].asDictionary()[levelKey(level)].getIf<std::string>();
-    LevelProgress progress = text ? LevelProgress::fromString(*text) : LevelProgress{};
-    if (level == 1) progress.stars = std::max(progress.stars, 0);
-    return progress;
+engine::Dictionary& GameProgress::getProgressOfChapter(int chapter) {
+    return savedSection(levels_, chapterKey(chapter));
 }
 
-void GameProgress::setProgressOfLevel(int chapter, int level, const LevelProgress& progress) {
-    savedSection(levels_, chapterKey(chapter)).set(levelKey(level), progress.toString());
+std::optional<std::string> GameProgress::getProgressStringOfLevel(int chapter, int level) {
+    engine::Dictionary& levels = getProgressOfChapter(chapter);
+    if (const auto* text = levels[levelKey(level)].getIf<std::string>()) return *text;
+    if (level != 0 && level != 1) return std::nullopt;
+    std::string opened = createLevelProgressStringFromParams(0, 0, 0);
+    levels.set(levelKey(level), opened);
+    return opened;
+}
+
+void GameProgress::setProgressStringForLevel(int chapter, int level, std::string_view text) {
+    getProgressOfChapter(chapter).set(levelKey(level), std::string(text));
+}
+
+std::string GameProgress::createLevelProgressStringFromParams(int stars, int score, int flag) {
+    return format("%d;%d;%s", stars, score, flag == 1 ? "t" : "f");
+}
+
+int GameProgress::getStarsCountFromLevelProgressString(std::string_view text) {
+    // An edited save file gets no more stars than a level has.
+    return std::clamp(leadingNumber(text), LevelProgress::kClosed, kStarsPerLevel);
+}
+
+int GameProgress::getScoresCountFromLevelProgressString(std::string_view text) {
+    const size_t separator = text.find(';');
+    // Nor a score that would take from the summary.
+    return separator == std::string_view::npos ? 0 : std::max(leadingNumber(text.substr(separator + 1)), 0);
+}
+
+bool GameProgress::getSpendEnergyFlagFromLevelProgressString(std::string_view text) {
+    const size_t separator = text.rfind(';');
+    return text.substr(separator == std::string_view::npos ? 0 : separator + 1) == "t";
+}
+
+LevelProgress GameProgress::getProgressOfLevel(int chapter, int level) {
+    const std::optional<std::string> text = getProgressStringOfLevel(chapter, level);
+    if (!text) return {};
+    return {.stars = getStarsCountFromLevelProgressString(*text),
+            .score = getScoresCountFromLevelProgressString(*text),
+            .energySpent = getSpendEnergyFlagFromLevelProgressString(*text)};
 }
 
 void GameProgress::setSpendEnergyFlagForLevel(bool spent, int chapter, int level) {
-    LevelProgress progress = getProgressOfLevel(chapter, level);
-    progress.energySpent = spent;
-    setProgressOfLevel(chapter, level, progress);
+    applyLevelProgress(chapter, level, kKeep, kKeep, spent ? 1 : 0);
 }
 
-void GameProgress::applyLevelProgress(int chapter, int level, int stars, int score) {
-    LevelProgress progress = getProgressOfLevel(chapter, level);
-    summaryStars_ += std::max(stars - std::max(progress.stars, 0), 0);
-    progress.stars = std::max(progress.stars, stars);
-    progress.score = std::max(progress.score, score);
-    setProgressOfLevel(chapter, level, progress);
+void GameProgress::applyLevelProgress(int chapter, int level, int stars, int score, int flag) {
+    const std::optional<std::string> old = getProgressStringOfLevel(chapter, level);
+    const int oldStars = old ? getStarsCountFromLevelProgressString(*old) : LevelProgress::kClosed;
+    const int oldScore = old ? getScoresCountFromLevelProgressString(*old) : kKeep;
+    const bool oldFlag = old && getSpendEnergyFlagFromLevelProgressString(*old);
+
+    if (stars > oldStars) summaryStars_ += stars - std::max(oldStars, 0);
+    const int newStars = stars == kKeep || stars < oldStars ? oldStars : stars;
+    const int newScore = score == kKeep || score < oldScore ? oldScore : score;
+    const int newFlag = flag == kKeep ? oldFlag : flag;
+    setProgressStringForLevel(chapter, level, createLevelProgressStringFromParams(newStars, newScore, newFlag));
 }
 
-int GameProgress::getNeededEnergyForLevelStart(int chapter, int level) const {
+bool GameProgress::areAllLevelsOnChapterCompleted(int chapter) {
+    for (int level = 1; level <= kLevelsPerChapter; ++level)
+        if (!getProgressStringOfLevel(chapter, level)) return false;
+    return true;
+}
+
+int GameProgress::getNeededEnergyForLevelStart(int chapter, int level) {
     if (unlimitedEnergy_ || getStarsCountOfLevel(chapter, level) == kStarsPerLevel) return 0;
     return kChapters.at(chapter).energyCost;
 }
@@ -193,7 +257,23 @@ eLOCATION_TYPE GameProgress::getLocationTypeOfChapter(int chapter) {
     return isChapter(chapter) ? kChapters[chapter].location : eLOCATION_TYPE::None;
 }
 
-int GameProgress::getStarsCountOfChapter(int chapter) const {
+int GameProgress::chapterOfLocationTypeAndDayTime(eLOCATION_TYPE location, eDayTime dayTime) {
+    const auto chapter = std::ranges::find(kChapters, location, &Chapter::location);
+    if (chapter == kChapters.end()) return 0;
+    return static_cast<int>(chapter - kChapters.begin()) + (dayTime == eDayTime::Day ? 0 : 1);
+}
+
+const char* GameProgress::getLocationNameFromLocationType(eLOCATION_TYPE location) {
+    const auto found = std::ranges::find(kLocationNames, location, &LocationName::location);
+    return found == kLocationNames.end() ? nullptr : found->name;
+}
+
+eLOCATION_TYPE GameProgress::getLocationTypeFromLocationName(std::string_view name) {
+    const auto found = std::ranges::find(kLocationNames, name, &LocationName::name);
+    return found == kLocationNames.end() ? eLOCATION_TYPE::None : found->location;
+}
+
+int GameProgress::getStarsCountOfChapter(int chapter) {
     int sum = 0;
     for (int level = 1; level <= kLevelsPerChapter; ++level) {
         const int stars = getStarsCountOfLevel(chapter, level);
@@ -203,7 +283,7 @@ int GameProgress::getStarsCountOfChapter(int chapter) const {
     return sum;
 }
 
-std::int64_t GameProgress::getSummaryScores() const {
+std::int64_t GameProgress::getSummaryScores() {
     std::int64_t sum = 0;
     for (int chapter = 0; chapter < kChapterCount; ++chapter)
         for (int level = 1; level <= kLevelsPerChapter; ++level) sum += getScoresCountOfLevel(chapter, level);

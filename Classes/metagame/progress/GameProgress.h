@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Value.h"
 #include "metagame/progress/Chapters.h"
@@ -13,6 +15,7 @@
 class GameProgress {
 public:
     static constexpr int kNoLevel = -1;
+    static constexpr int kKeep = -1;
 
     /// The first call loads the save file.
     static GameProgress* sharedProgress();
@@ -21,6 +24,7 @@ public:
     void saveProgress() const;
 
     PlayerParameters* getPlayerParameters() { return &player_; }
+    void setPlayerParameters(const PlayerParameters& player) { player_ = player; }
     /// Stores the switch and applies it; it is saved with the next save.
     void applySoundEnabled(bool enabled);
 
@@ -41,38 +45,59 @@ public:
     eLOCATION_TYPE getCurrentLocation() const;
     const sReward* getCurrentPlayingLevelRewardData() const;
     std::string getFilePathOfCurrentPlayingLevel() const;
-    int getStarsCountOfCurrentPlayingLevel() const;
-    int getScoresCountOfCurrentPlayingLevel() const;
+    int getStarsCountOfCurrentPlayingLevel();
+    int getScoresCountOfCurrentPlayingLevel();
     /// Takes in a win; the better of the old and the new stars and score stay.
     void applyCurrentPlayingLevelWithProgress(int stars, int score);
     /// After a win: opens the next level, answering whether it was closed, and every chapter that the stars now allow.
     bool unlockNextLevelIfNeeded();
 
-    // Levels, numbered from 1.
+    // Levels, numbered from 1. A level's entry is the text "stars;score;t", with "f" while its start is unpaid.
 
+    /// "levels/chapter_N/".
+    static std::string getChapterSubPath(int chapter);
     static std::string getFilePathOfLevel(int chapter, int level);
-    /// `LevelProgress::kClosed` for a level that has not been opened. The first of a chapter always is.
-    int getStarsCountOfLevel(int chapter, int level) const { return getProgressOfLevel(chapter, level).stars; }
-    int getScoresCountOfLevel(int chapter, int level) const { return getProgressOfLevel(chapter, level).score; }
-    bool getSpendEnergyFlagForLevel(int chapter, int level) const {
-        return getProgressOfLevel(chapter, level).energySpent;
-    }
+    /// The chapter's entries, made and kept on first use.
+    engine::Dictionary& getProgressOfChapter(int chapter);
+    /// No text for a level that has not been opened. The first of a chapter always is: reading it opens it.
+    std::optional<std::string> getProgressStringOfLevel(int chapter, int level);
+    void setProgressStringForLevel(int chapter, int level, std::string_view text);
+    /// A flag of 1 marks the start paid.
+    static std::string createLevelProgressStringFromParams(int stars, int score, int flag);
+    static int getStarsCountFromLevelProgressString(std::string_view text);
+    static int getScoresCountFromLevelProgressString(std::string_view text);
+    static bool getSpendEnergyFlagFromLevelProgressString(std::string_view text);
+    /// `LevelProgress::kClosed` for a level that has not been opened.
+    int getStarsCountOfLevel(int chapter, int level) { return getProgressOfLevel(chapter, level).stars; }
+    int getScoresCountOfLevel(int chapter, int level) { return getProgressOfLevel(chapter, level).score; }
+    bool getSpendEnergyFlagForLevel(int chapter, int level) { return getProgressOfLevel(chapter, level).energySpent; }
     void setSpendEnergyFlagForLevel(bool spent, int chapter, int level);
-    /// Stars and score only grow; 0 stars opens the level.
-    void applyLevelProgress(int chapter, int level, int stars, int score);
-    int getNeededEnergyForLevelStart(int chapter, int level) const;
+    /// Stars and score only grow; 0 stars opens the level. `kKeep` in an argument keeps what is there.
+    void applyLevelProgress(int chapter, int level, int stars, int score, int flag = kKeep);
+    /// Every level of the chapter has been opened.
+    bool areAllLevelsOnChapterCompleted(int chapter);
+    int getNeededEnergyForLevelStart(int chapter, int level);
     /// The level of the current chapter that the map offers next, or `kNoLevel`.
     int getProgressLevelNumber() const { return progressLevel_; }
+    void setProgressLevelNumber(int level) { progressLevel_ = level; }
     void updateCurrentProgressLevel();
 
     // Chapters, numbered from 0.
 
     static eLOCATION_TYPE getLocationTypeOfChapter(int chapter);
+    /// The first chapter set there, by day or else by night; 0 for a place with no chapter.
+    static int chapterOfLocationTypeAndDayTime(eLOCATION_TYPE location, eDayTime dayTime);
+    /// Null for no place.
+    static const char* getLocationNameFromLocationType(eLOCATION_TYPE location);
+    /// `eLOCATION_TYPE::None` for an unknown name.
+    static eLOCATION_TYPE getLocationTypeFromLocationName(std::string_view name);
     static eDayTime getDaytimeOfChapter(int chapter) { return kChapters.at(chapter).dayTime; }
     static int getStarsCountForChapterUnlock(int chapter) { return kChapters.at(chapter).unlockStars; }
-    int getStarsCountOfChapter(int chapter) const;
+    /// Up to the first level that has not been opened.
+    int getStarsCountOfChapter(int chapter);
     int getSummaryStarsCount() const { return summaryStars_; }
-    std::int64_t getSummaryScores() const;
+    void setSummaryStarsCount(int stars) { summaryStars_ = stars; }
+    std::int64_t getSummaryScores();
     bool isChapterNumberUnlocked(int chapter) const;
     void setChapterNumberUnlocked(int chapter);
 
@@ -105,10 +130,15 @@ public:
     void setLastLevelCompletedFlag(bool completed) { lastLevelCompleted_ = completed; }
     bool getUnlimitedEnergy() const { return unlimitedEnergy_; }
     void setUnlimitedEnergy(bool unlimited) { unlimitedEnergy_ = unlimited; }
+    double getLastSyncTimeStamp() const { return lastSyncTimeStamp_; }
+    void setLastSyncTimeStamp(double seconds) { lastSyncTimeStamp_ = seconds; }
+    bool getNoAd() const { return noAd_; }
+    void setNoAd(bool noAd) { noAd_ = noAd; }
+    const engine::Dictionary& getProgressDic() const { return levels_; }
+    void setProgressDic(engine::Dictionary levels) { levels_ = std::move(levels); }
 
 private:
-    LevelProgress getProgressOfLevel(int chapter, int level) const;
-    void setProgressOfLevel(int chapter, int level, const LevelProgress& progress);
+    LevelProgress getProgressOfLevel(int chapter, int level);
     void unlockChaptersIfNeeded();
 
     PlayerParameters player_;
@@ -125,7 +155,7 @@ private:
     bool lastLevelCompleted_ = false;
     bool unlimitedEnergy_ = false;
 
-    // Nothing sets these; they are written back as they were read.
+    // The game sets none of these; they are written back as they were read.
     double lastSyncTimeStamp_ = 0;
     bool noAd_ = false;
 };

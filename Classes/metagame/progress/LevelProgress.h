@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
-/// What the player has done in one level. Its saved text is "stars;score;t", with "f" while its start is unpaid.
+/// What the player has done in one level, as its saved text tells.
 struct LevelProgress {
     /// The stars of a level that has not been opened.
     static constexpr int kClosed = -1;
@@ -11,7 +8,4 @@ struct LevelProgress {
     int stars = kClosed;
     int score = 0;
     bool energySpent = false;
-
-    static LevelProgress fromString(std::string_view text);
-    std::string toString() const;
 };

@@ -38,6 +38,37 @@ TEST_F(Progress, WinsOpenLevelsAndKeepTheBestResult) {
     EXPECT_EQ(progress().getNeededEnergyForLevelStart(0, 1), 0);
 }
 
+TEST_F(Progress, ReadingAChapterOpensItsFirstLevelInTheSaveFile) {
+    EXPECT_EQ(progress().getStarsCountOfLevel(0, 1), 0);
+    EXPECT_FALSE(progress().getSpendEnergyFlagForLevel(3, 1));
+    EXPECT_EQ(progress().getStarsCountOfLevel(4, 5), LevelProgress::kClosed);
+    EXPECT_FALSE(progress().areAllLevelsOnChapterCompleted(0));
+    progress().saveProgress();
+
+    const Dictionary levels{{"chapter_0", Dictionary{{"level_1", "0;0;f"}}},
+                            {"chapter_3", Dictionary{{"level_1", "0;0;f"}}},
+                            {"chapter_4", Dictionary{}}};
+    EXPECT_EQ(FileOperation::readDicFromFileWithProtection("player_progress.db").value()["ProgressDic"], levels);
+}
+
+TEST_F(Progress, ALevelsTextGivesItsStarsScoreAndPayment) {
+    struct Case {
+        const char* text;
+        int stars;
+        int score;
+        bool paid;
+    };
+    for (const auto& [text, stars, score, paid] :
+         {Case{"2;120;t", 2, 120, true}, Case{"0;0;f", 0, 0, false}, Case{"3;50;tt", 3, 50, false},
+          Case{"1;7", 1, 7, false}, Case{"9;-40;t", 3, 0, true}, Case{"-5;0;f", -1, 0, false}}) {
+        EXPECT_EQ(GameProgress::getStarsCountFromLevelProgressString(text), stars) << text;
+        EXPECT_EQ(GameProgress::getScoresCountFromLevelProgressString(text), score) << text;
+        EXPECT_EQ(GameProgress::getSpendEnergyFlagFromLevelProgressString(text), paid) << text;
+    }
+    EXPECT_EQ(GameProgress::createLevelProgressStringFromParams(2, 120, 1), "2;120;t");
+    EXPECT_EQ(GameProgress::createLevelProgressStringFromParams(0, 0, 2), "0;0;f");
+}
+
 TEST_F(Progress, StarsOpenTheNextChapterAndTheLastLevelOpensNoOther) {
     for (int level = 1; level <= 24; ++level) win(level, 3);
     win(25, 2);
