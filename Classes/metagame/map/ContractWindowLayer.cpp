@@ -58,13 +58,15 @@ void ContractWindowLayer::offerOn(WindowsManagerLayer* screen, bool animated) {
 void ContractWindowLayer::updateWindow() {
     setText(titleValueLabel_,
             progress()->getUnlimitedEnergy() ? "∞" : std::to_string(progress()->getPlayerParameters()->getEnergy()));
-    if (std::exchange(executeOkAfterUpdate_, false)) executeOkAction(false);
+    if (!getExecuteOkAfterUpdateFlag()) return;
+    setExecuteOkAfterUpdateFlag(false);
+    executeOkAction(false);
 }
 
 void ContractWindowLayer::executeOkAction(bool mayAskForMore) {
     if (progress()->getUnlimitedEnergy() || progress()->getPlayerParameters()->getEnergy() >= neededEnergy_)
         return WindowLayer::okAction();
     if (!mayAskForMore || !needMoreEnergySelector_) return;
-    executeOkAfterUpdate_ = true;
+    setExecuteOkAfterUpdateFlag(true);
     needMoreEnergySelector_();
 }

@@ -29,7 +29,6 @@ private:
     engine::Retained<engine::BitmapLabel> energyLabel_;
     std::function<void()> needMoreEnergySelector_;
     int neededEnergy_ = 0;
-    bool executeOkAfterUpdate_ = false;
 };
 
 /// The offer of a level that has all its stars, and so costs nothing.

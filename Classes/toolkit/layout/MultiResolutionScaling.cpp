@@ -39,6 +39,10 @@ void MultiResolutionScaling::applyScaleToAllSpecializedChilds(Node* node, float 
     }
 }
 
+void MultiResolutionScaling::applyScaleToAllSpriteChilds(Node* node, float spriteFactor) {
+    applyScaleToAllSpecializedChilds(node, spriteFactor, kUnscaled, kUnscaled, kUnscaled);
+}
+
 void MultiResolutionScaling::applyWindowScale(Node* window, float width) {
     const float fit = width / PlatformParams::kDesignSize.width;
     const float art = fit / PlatformParams::WINDOWS_RESOURCES_SCALE_TO_BASE();

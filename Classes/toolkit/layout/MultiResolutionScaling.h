@@ -15,6 +15,8 @@ public:
     /// Without a factor of its own, a TrueType label counts as a sprite.
     static void applyScaleToAllSpecializedChilds(engine::Node* node, float spriteFactor, float particleFactor,
                                                  float labelFactor, float ttfFactor);
+    /// Only the sprites and menu items, and TrueType labels with them.
+    static void applyScaleToAllSpriteChilds(engine::Node* node, float spriteFactor);
     /// The same for a window that is so many points wide.
     static void applyWindowScale(engine::Node* window, float width);
     /// Below 1, shrinks the corners and keeps the size.

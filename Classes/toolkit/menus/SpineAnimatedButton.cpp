@@ -22,8 +22,12 @@ void SpineAnimatedButton::addSpineAnimationNamed(std::string_view name, std::str
     addAt(this, skeleton, getContentSize().center())->setAnimation("animation", true);
 }
 
+bool SpineAnimatedButton::isTouchCaptured(const engine::Touch& touch) const {
+    return containsWorldPoint(touch.location);
+}
+
 engine::Node* SpineAnimatedButton::buttonAt(engine::Vec2 point) {
-    return isEnabled() && containsWorldPoint(point) ? this : nullptr;
+    return isEnabled() && isTouchCaptured({.location = point, .previousLocation = point}) ? this : nullptr;
 }
 
 void SpineAnimatedButton::showPressed(Node&, bool pressed) {

@@ -12,6 +12,7 @@ public:
     /// The layout's "animation", from which the owner builds the skeleton.
     const std::string& getAnimationName() const { return animationName_; }
     void addSpineAnimationNamed(std::string_view name, std::string_view atlas);
+    bool isTouchCaptured(const engine::Touch& touch) const;
 
 private:
     bool onAssignLayoutCustomProperty(std::string_view name, std::string_view value) override;

@@ -37,6 +37,11 @@ void forEachSprite(const SpriteBatchNodeEXT& batch, Visitor visit) {
 SpriteBatchNodeEXT::SpriteBatchNodeEXT(engine::Texture* texture, int capacity)
     : SpriteBatchNode(texture), atlas_(capacity > 0 ? capacity : kDefaultCapacity) {}
 
+SpriteBatchNodeEXT::~SpriteBatchNodeEXT() {
+    // Its sprites may be held elsewhere and outlive it.
+    for (engine::Node* child : getChildren()) static_cast<SpriteEXT*>(child)->setBatchNodeEXT(nullptr);
+}
+
 SpriteBatchNodeEXT* SpriteBatchNodeEXT::createWithTexture(engine::Texture* texture, int capacity) {
     return engine::make<SpriteBatchNodeEXT>(texture, capacity);
 }
@@ -49,6 +54,13 @@ void SpriteBatchNodeEXT::addChild(engine::Node* child, int z, int tag) {
 
     if (std::ssize(getChildren()) >= atlas_.getCapacity()) increaseAtlasCapacity();
     SpriteBatchNode::addChild(child, z, tag);
+    static_cast<SpriteEXT*>(child)->setBatchNodeEXT(this);
+}
+
+void SpriteBatchNodeEXT::removeChild(engine::Node* child, bool cleanup) {
+    if (auto* sprite = dynamic_cast<SpriteEXT*>(child); sprite && sprite->getParent() == this)
+        sprite->setBatchNodeEXT(nullptr);
+    SpriteBatchNode::removeChild(child, cleanup);
 }
 
 void SpriteBatchNodeEXT::increaseAtlasCapacity() {

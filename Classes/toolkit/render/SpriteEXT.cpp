@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "render/FrameCache.h"
 #include "toolkit/render/SpriteBatchNodeEXT.h"
 
 using engine::Vec2;
@@ -67,6 +68,10 @@ SpriteEXT* SpriteEXT::createWithSpriteFrame(engine::SpriteFrame* frame, float sc
     return createWithSpriteFrame(frame, scale, 0, flipX);
 }
 
+SpriteEXT* SpriteEXT::createWithSpriteFrameName(std::string_view name, float scale) {
+    return createWithSpriteFrame(engine::frameCache::find(name), scale, false);
+}
+
 void SpriteEXT::recalculatePolygonWithBorderReduce(float width) {
     auto& vertices = polygon_.vertices;
     std::array<Vec2, kMaxVertices> normals;  // of the edge that ends at each corner
@@ -82,9 +87,25 @@ void SpriteEXT::recalculatePolygonWithBorderReduce(float width) {
 }
 
 int SpriteEXT::getAtlasIndex() const {
-    for (const Node* ancestor = getParent(); ancestor; ancestor = ancestor->getParent())
-        if (const auto* batch = dynamic_cast<const SpriteBatchNodeEXT*>(ancestor)) return batch->atlasIndexOf(*this);
-    return -1;
+    return batchNodeEXT_ ? batchNodeEXT_->atlasIndexOf(*this) : -1;
+}
+
+void SpriteEXT::setBatchNodeEXT(SpriteBatchNodeEXT* batchNode) {
+    batchNodeEXT_ = batchNode;
+    placedWith_.reset();  // placed anew by the next batch that draws it
+    for (Node* child : getChildren())
+        if (auto* sprite = dynamic_cast<SpriteEXT*>(child)) sprite->setBatchNodeEXT(batchNode);
+}
+
+void SpriteEXT::addChild(Node* child, int z, int tag) {
+    Sprite::addChild(child, z, tag);
+    if (auto* sprite = dynamic_cast<SpriteEXT*>(child)) sprite->setBatchNodeEXT(batchNodeEXT_);
+}
+
+void SpriteEXT::removeChild(Node* child, bool cleanup) {
+    if (auto* sprite = dynamic_cast<SpriteEXT*>(child); sprite && sprite->getParent() == this)
+        sprite->setBatchNodeEXT(nullptr);
+    Sprite::removeChild(child, cleanup);
 }
 
 void SpriteEXT::setFlipX(bool flip) {

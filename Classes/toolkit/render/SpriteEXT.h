@@ -5,6 +5,8 @@
 #include "scene/Sprite.h"
 #include "toolkit/render/V3F_C4B_T2F_Polygon.h"
 
+class SpriteBatchNodeEXT;
+
 /// A sprite whose outline is a polygon round its position. Only a `SpriteBatchNodeEXT` draws it.
 class SpriteEXT : public engine::Sprite {
 public:
@@ -17,6 +19,8 @@ public:
     /// The frame's rectangle at `scale`, centred; the content size stays the frame's own. Null without a frame.
     static SpriteEXT* createWithSpriteFrame(engine::SpriteFrame* frame, float scale, float borderWidth, bool flipX);
     static SpriteEXT* createWithSpriteFrame(engine::SpriteFrame* frame, float scale, bool flipX);
+    /// The same for a frame of a loaded sheet, unflipped; null when there is no such frame.
+    static SpriteEXT* createWithSpriteFrameName(std::string_view name, float scale);
 
     /// In the sprite's own space.
     const V3F_C4B_T2F_Polygon& getPolygon() const { return polygon_; }
@@ -25,10 +29,17 @@ public:
     int getVerticesCount() const { return count_; }
     /// Its place in the batch's drawing order; -1 outside a batch.
     int getAtlasIndex() const;
+    /// The batch that draws it, as told by that batch; null while detached.
+    SpriteBatchNodeEXT* getBatchNodeEXT() const { return batchNodeEXT_; }
+    void setBatchNodeEXT(SpriteBatchNodeEXT* batchNode);
 
     bool isFlipX() const { return flipX_; }
     /// Mirrors the outline, and the picture with it.
     void setFlipX(bool flip);
+    using Sprite::addChild;
+    /// Its polygon children are drawn by its batch too.
+    void addChild(engine::Node* child, int z, int tag) override;
+    void removeChild(engine::Node* child, bool cleanup = true) override;
     void setColor(engine::Color3 color) override;
     void setOpacity(std::uint8_t opacity) override;
 
@@ -44,7 +55,8 @@ private:
 
     V3F_C4B_T2F_Polygon polygon_;
     V3F_C4B_T2F_Polygon transformed_;
-    std::optional<engine::Affine> placedWith_;  // what `transformed_` was computed from
+    SpriteBatchNodeEXT* batchNodeEXT_ = nullptr;  // an ancestor, which tells it when it lets go
+    std::optional<engine::Affine> placedWith_;    // what `transformed_` was computed from
     int count_;
     bool flipX_ = false;
 };

@@ -11,7 +11,7 @@ constexpr float kScalePerPoint = 0.005f;
 
 }  // namespace
 
-void ZoomScrollLayer::zoomWithScaleDelta(float delta) {
+void ZoomScrollLayer::zoomWithScaleDeltaAndCenter(float delta, engine::Vec2) {
     const float before = getContentScale();
     setContentScale(std::clamp(before + delta, 1.0f, maxScale_));
     // The offset grows with the scale, so the middle of the view stays put.
@@ -42,7 +42,7 @@ void ZoomScrollLayer::onTouchesEnded(engine::Touches touches) {
 
 void ZoomScrollLayer::enableZoomMode(engine::Touches touches) {
     disableScrollMode();
-    pinch_ = Pinch{{touches[0], touches[1]}};
+    pinch_ = Pinch{.fingers = {touches[0], touches[1]}, .distance = 0, .center = {}};
     engine::log("ZOOM MODE WAS ENABLED!");
 }
 
@@ -56,8 +56,8 @@ void ZoomScrollLayer::followPinch(engine::Touches touches) {
     if (distance < kClosestFingers) return;
 
     if (const float before = std::exchange(pinch_->distance, distance); before > 0)
-        return zoomWithScaleDelta((distance - before) * kScalePerPoint);
-    const engine::Vec2 middle = (first.location + second.location) / 2;
-    engine::log("ZOOM STARTED with center point x:%f y:%f", middle.x, middle.y);
+        return zoomWithScaleDeltaAndCenter((distance - before) * kScalePerPoint, pinch_->center);
+    pinch_->center = (first.location + second.location) / 2;
+    engine::log("ZOOM STARTED with center point x:%f y:%f", pinch_->center.x, pinch_->center.y);
     engine::log("Zoom Radius New :%f", distance);
 }

@@ -11,7 +11,8 @@ public:
     /// While off, no touch begins or moves anything.
     void setControlIsEnabled(bool enabled) { controlEnabled_ = enabled; }
     bool isNavigationModeEnabled() const { return pinch_ || getIsScrollMode(); }
-    void zoomWithScaleDelta(float delta);
+    /// The centre is where the fingers met; the zoom keeps the middle of the view instead.
+    void zoomWithScaleDeltaAndCenter(float delta, engine::Vec2 center);
 
     void onTouchesBegan(engine::Touches touches) override;
     void onTouchesMoved(engine::Touches touches) override;
@@ -20,7 +21,8 @@ public:
 private:
     struct Pinch {
         std::array<engine::Touch, 2> fingers;
-        float distance = 0;  // at the last step; 0 before the first
+        float distance = 0;   // at the last step; 0 before the first
+        engine::Vec2 center;  // between the fingers at the first step
     };
 
     void enableZoomMode(engine::Touches touches);

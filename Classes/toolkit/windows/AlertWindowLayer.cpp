@@ -25,10 +25,10 @@ AlertWindowLayer* AlertWindowLayer::showAlert(std::string_view text, bool showOk
                       .root;
     if (!scene || !alert) return nullptr;
 
-    alert->alertTextLabel_->setString(text);
+    alert->setAlertText(text);
     alert->okButtonNode_->setVisible(showOk);
     alert->showLoading(false);
-    alert->onOk_ = std::move(onOk);
+    alert->setOkCallback(std::move(onOk));
     scene->removeChildByTag(kAlertTag);
     scene->addChild(alert, kAlertZ, kAlertTag);
     return alert;

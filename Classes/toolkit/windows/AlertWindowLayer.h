@@ -14,6 +14,9 @@ public:
     static AlertWindowLayer* showingAlert();
 
     const std::string& getAlertText() const { return alertTextLabel_->getString(); }
+    void setAlertText(std::string_view text) { alertTextLabel_->setString(text); }
+    /// Runs on OK and on the back key, before the alert goes.
+    void setOkCallback(std::function<void()> onOk) { onOk_ = std::move(onOk); }
     void showLoading(bool on);
 
     bool onTouchBegan(const engine::Touch&) override { return true; }

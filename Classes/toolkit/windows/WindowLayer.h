@@ -33,6 +33,9 @@ public:
     void setCloseSelector(WindowSelector selector) { closeSelector_ = std::move(selector); }
     void setManager(WindowsManagerLayer* manager) { manager_ = manager; }
     void setShadowWindow(engine::Node* shadow) { shadow_ = shadow; }
+    /// Set by a window that first opens another one; its `updateWindow` then carries the OK out.
+    bool getExecuteOkAfterUpdateFlag() const { return executeOkAfterUpdate_; }
+    void setExecuteOkAfterUpdateFlag(bool flag) { executeOkAfterUpdate_ = flag; }
 
     virtual void okAction();
     virtual void closeWindow();
@@ -88,5 +91,6 @@ private:
     engine::Node* shadow_ = nullptr;
     WindowSelector okSelector_;
     WindowSelector closeSelector_;
+    bool executeOkAfterUpdate_ = false;
     bool closed_ = false;
 };

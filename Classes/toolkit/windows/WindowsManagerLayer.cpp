@@ -25,7 +25,7 @@ void WindowsManagerLayer::showWindow(WindowLayer* window, bool animated) {
         setOnTop(getTopWindow(), false);
     } else {
         setTouchEnabled(false);
-        shown = engine::make<ShadowedWindow>(window);
+        shown = ShadowedWindow::createWithWindow(window);
     }
     windows_.push_back(window);
     window->setManager(this);
