@@ -8,12 +8,14 @@
 #include "metagame/shops/BonusLots.h"
 #include "render/FrameCache.h"
 #include "scene/Director.h"
+#include "shell/LocalizedString.h"
 #include "shell/Notifications.h"
 #include "shell/PlatformParams.h"
 #include "shell/SoundManager.h"
 #include "shell/services/StatisticsManager.h"
 #include "toolkit/Widgets.h"
 #include "toolkit/animations/NodeAnimations.h"
+#include "toolkit/windows/AlertWindowLayer.h"
 
 using namespace engine::actions;
 using engine::Node;
@@ -126,8 +128,7 @@ engine::Selector GameMenuLayer::onResolveLayoutMenuSelector(std::string_view nam
 }
 
 void GameMenuLayer::onNodeLoaded() {
-    for (MenuBatch* menu : {bonusMenu_.get(), bombsInventoryMenu_.get(), selectedBombMenu_.get()})
-        menu->setSwallowTouchOnDisabled(true);
+    for (MenuBatch* menu : {bonusMenu_.get(), bombsInventoryMenu_.get()}) menu->setSwallowTouchOnDisabled(true);
     const float side = bonusMenu_->getContentSize().height;
     bonusMenu_->setContentSize({side, side});
     bonusBack_->setVisible(false);
@@ -333,4 +334,10 @@ void GameMenuLayer::productPurchased(iap::eProductTypes product) {
     updateState();
     StatisticsManager::buyBonus(lot.bonus, lot.count, StatisticsManager::eBuyItemReason::InGame);
     InAppManager::sharedInstance()->popObserver(this);
+}
+
+void GameMenuLayer::connectionFailedOkAction() {
+    // Once is enough where the store's own message has just said it.
+    if (!InAppManager::sharedInstance()->didShowConnectionFailure())
+        AlertWindowLayer::showAlert(LocalizedString("IN_APP_ACTION_CONNECTION_FAILURE"), true);
 }

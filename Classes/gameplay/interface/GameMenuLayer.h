@@ -77,6 +77,7 @@ private:
     void buyBonus(eBonusTypes bonus);
     void inAppProductsDownloaded() override;
     void productPurchased(iap::eProductTypes product) override;
+    void connectionFailedOkAction() override;
 
     GameMenuDelegate* delegate_ = nullptr;  // the level scene, which outlives this layer
     engine::Retained<LevelController> rules_;

@@ -172,8 +172,6 @@ void GameWorld::pause() {
     PauseLayer* layer = PauseLayer::createFromCCB();
     if (!layer) return;
     setPlaying(false);
-    // Under the pause window, or they would shine through its quit question.
-    conditions_->setZOrder(kInterfaceZ);
     layer->setDelegate(this);
     addChild(layer, kPauseZ);
 }
@@ -219,12 +217,7 @@ void GameWorld::changeBombTypeTo(eBombTypes kind) {
 
 void GameWorld::explode() {
     if (!world_->explode()) return;
-    if (isGuidedFirstLevel()) {
-        removeTutorialIfNeeded();
-        // The guidance is over; a player whose bombs fall short must be able to try again.
-        menu_->getPauseButton()->setEnabled(true);
-        menu_->getRestartButton()->setEnabled(true);
-    }
+    if (isGuidedFirstLevel()) removeTutorialIfNeeded();
     unschedule(kFinishOffer);
     menu_->setFinishLevelButtonActive(false);
     scheduleOnce(

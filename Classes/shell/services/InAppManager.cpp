@@ -146,7 +146,8 @@ void InAppManager::productDonwloadFailed() {
 }
 
 void InAppManager::connectionFailed(bool forceMessage, std::string_view key) {
-    if (forceMessage || ask("showErrorConnectionAlert"))
+    connectionFailureShown_ = forceMessage || ask("showErrorConnectionAlert");
+    if (connectionFailureShown_)
         showMessage(key, &InAppManagerDelegate::connectionFailedOkAction);
     else
         tellObserver(&InAppManagerDelegate::connectionFailedOkAction);

@@ -51,6 +51,8 @@ public:
     bool getProductReveivedFlag() const { return ask("productsReceivedFlag"); }
     /// The store's offers could not be had; told as a failed connection is.
     void productDonwloadFailed();
+    /// Whether the last connection failure was told to the player with a message of its own.
+    bool didShowConnectionFailure() const { return connectionFailureShown_; }
 
 private:
     using Callback = void (InAppManagerDelegate::*)();
@@ -75,4 +77,5 @@ private:
     std::vector<InAppManagerDelegate*> observers_;  // the front one is last
     engine::Retained<AlertWindowLayer> loadingAlert_;
     bool restoreAnnounced_ = false;
+    bool connectionFailureShown_ = false;
 };

@@ -199,7 +199,12 @@ TEST_F(LevelScene, AnEmptyBonusIsBoughtInTheLevelOnlyWhenTheStoreAgrees) {
         if (answer == Cancel) {
             EXPECT_EQ(stateValue("alert"), "The purchase was cancelled.");
         }
+        if (answer == Fail) {
+            EXPECT_EQ(stateValue("alert"), "The store can't be reached. Please try again later.");
+        }
+        // One message, however many parts of the game know of the failure.
         if (stateValue("alert") != "none") game.tap("okAction");
+        game.stepFrames(2);
         EXPECT_EQ(stateValue("alert"), "none");
     }
 }
@@ -212,6 +217,33 @@ TEST_F(LevelScene, WithNoStoreAPurchaseEndsInAMessage) {
     game.tap("okAction");
     game.tap(worldToScreen(kLeftPost));
     EXPECT_EQ(stock(), 1);
+}
+
+/// A store that can't reach its server and leaves the telling to the game.
+class UnreachableStore : public engine::PurchasePlugin {
+public:
+    void configure(const engine::TextMap&) override {}
+    void setListener(engine::PurchaseListener* listener) override { listener_ = listener; }
+    void pay(const engine::TextMap&) override {}
+    void restore() override {}
+    bool callBool(std::string_view name) override {
+        if (name == "requestProducts") listener_->onProductsReceived(false);
+        return name == "canMakePayments";
+    }
+    std::string callString(std::string_view, int) override { return {}; }
+
+private:
+    engine::PurchaseListener* listener_ = nullptr;
+};
+
+TEST_F(LevelScene, AStoreThatCannotBeReachedIsToldOfOnce) {
+    engine::host().plugins["IAPPlugin"] = std::make_shared<UnreachableStore>();
+    start();
+    game.tap(engine::format("chooseBonus#%d", toInt(eBonusTypes::Earthquake)));
+    await("alert", "The store can't be reached. Please try again later.");
+    game.tap("okAction");
+    EXPECT_EQ(stateValue("alert"), "none");
+    EXPECT_EQ(player().getBonusTypeCount(eBonusTypes::Earthquake), -1);
 }
 
 TEST_F(LevelScene, ALevelThatCannotBeReadCostsNothing) {
@@ -237,6 +269,33 @@ TEST_F(LevelScene, TheFirstLevelGuidesFromTheBeamToTheButton) {
     await("tutorial", "ExplodeBombTutorialLayer");
     game.tap("explodeButton");
     EXPECT_EQ(stateValue("tutorial"), "none");
+}
+
+TEST_F(LevelScene, TheFirstLevelKeepsPauseAndRestartOffAndALossStillLeadsOn) {
+    launch();
+    game.tap("startGame");
+    await("tutorial", "PlaceBombTutorialLayer");
+    // Two bombs that only take off a corner of the roof and a floor under it.
+    game.tap(worldToScreen({0.72f, 5.08f}));
+    await("tutorial", "ExplodeBombTutorialLayer");
+    game.tap("explodeButton");
+    game.wait(1);
+    for (const char* button : {"pauseButton", "restartButton"}) {
+        game.tap(button);
+        EXPECT_EQ(stateValue("level.paused"), "false") << button;
+        EXPECT_EQ(stateValue("window"), "none") << button;
+    }
+
+    game.wait(4);
+    game.tap(worldToScreen({0, 4.22f}));
+    game.tap("explodeButton");
+    await("window", "WinLoseWindowLayer");
+    EXPECT_EQ(progress().getStarsCountOfLevel(0, 1), 0);
+    game.tap("restart");
+    await("window", "ContractWindowLayer");
+    game.tap("okButton");
+    await("tutorial", "PlaceBombTutorialLayer");
+    EXPECT_EQ(stateValue("level.finished"), "false");
 }
 
 TEST_F(LevelScene, ALessonBlocksAllButItsTargetAndANewBombIsTaughtOnce) {
