@@ -32,8 +32,11 @@ bool BuyBonusWindowLayer::onAssignLayoutMember(const engine::LayoutMember& membe
 }
 
 engine::Selector BuyBonusWindowLayer::onResolveLayoutControlSelector(std::string_view name) {
-    if (name != "buy") return {};
-    return [this](Node*) { store()->buyProduct(lot_.product); };
+    return name == "buy" ? selectorOf(this, &BuyBonusWindowLayer::buyAction) : nullptr;
+}
+
+void BuyBonusWindowLayer::buyAction(Node*) {
+    store()->buyProduct(lot_.product);
 }
 
 void BuyBonusWindowLayer::fillWithLocalizedString() {
@@ -45,6 +48,10 @@ void BuyBonusWindowLayer::fillWithLocalizedString() {
 void BuyBonusWindowLayer::initWithBonusType(eBonusTypes bonus) {
     lot_ = bonusLotOfBonusType(bonus);
     setNumber(bonusCountLabel_, lot_.count);
+    showBonus(bonus);
+}
+
+void BuyBonusWindowLayer::showBonus(eBonusTypes bonus) {
     const engine::Size size = bonusNode_->getContentSize();
     scaleToHeight(addSprite(bonusNode_, bonusSpriteName(bonus), size.center()), size.height);
 }
@@ -65,6 +72,6 @@ void BuyBonusWindowLayer::connectionFailedOkAction() {
 void BuyBonusWindowLayer::productPurchased(iap::eProductTypes product) {
     if (product != lot_.product) return;
     player()->increaseBonusTypeCountForValue(lot_.bonus, lot_.count);
-    progress()->saveProgress();
+    progress()->saveProgress();  // paid for with money, so it must outlive a crash
     okAction();
 }

@@ -8,6 +8,7 @@ class BuyBonusWindowLayer : public StoreWindow {
 public:
     /// Null for a bonus that is not on sale.
     static BuyBonusWindowLayer* createFromCCBWithBonusType(eBonusTypes bonus);
+    void buyAction(engine::Node* sender);
 
 private:
     bool onAssignLayoutMember(const engine::LayoutMember& member) override;
@@ -15,6 +16,7 @@ private:
     void initSpineAnimation() override { initSpineAnimationWithName("menu_woman", "idle"); }
     void fillWithLocalizedString() override;
     void initWithBonusType(eBonusTypes bonus);
+    void showBonus(eBonusTypes bonus);
     void showOnButton(std::string_view text);
 
     void inAppProductsDownloaded() override { showOnButton(store()->getPriceOfProduct(lot_.product)); }

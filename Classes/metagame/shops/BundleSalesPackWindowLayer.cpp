@@ -23,15 +23,20 @@ BundleSalesPackWindowLayer* BundleSalesPackWindowLayer::createFromCCB(bool level
 }
 
 engine::Selector BundleSalesPackWindowLayer::onResolveLayoutControlSelector(std::string_view name) {
-    if (name != "buy") return {};
-    return [](Node*) { store()->buyProduct(kProduct); };
+    return name == "buy" ? selectorOf(this, &BundleSalesPackWindowLayer::buyAction) : nullptr;
+}
+
+void BundleSalesPackWindowLayer::buyAction(Node*) {
+    store()->buyProduct(kProduct);
 }
 
 void BundleSalesPackWindowLayer::showTexts(bool levelGuideMode) {
     setTitle(levelGuideMode ? "BUNDLE_SALES_PACK_WINDOW_LEVEL_GUIDE_TITLE" : "BUNDLE_SALES_PACK_WINDOW_TITLE");
     const std::string pattern =
         LocalizedString(levelGuideMode ? "BUNDLE_SALES_PACK_WINDOW_LEVEL_GUIDE_TEXT" : "BUNDLE_SALES_PACK_WINDOW_TEXT");
+    // It quotes what the bundle really gives.
     const std::string count = std::to_string(kTntPackageCount);
+    // Substituted, not printed with the text as a format, and cut between characters, not inside one.
     setText(textBoxLabel_,
             engine::truncateUtf8(engine::substitute(pattern, {count, count, count, count, count}), kLongestText));
     setLocalizedText(priceLabel_, "BUNDLE_SALES_PACK_PRICE_TITLE");

@@ -6,6 +6,7 @@
 class BundleSalesPackWindowLayer : public StoreWindow {
 public:
     static BundleSalesPackWindowLayer* createFromCCB(bool levelGuideMode);
+    void buyAction(engine::Node* sender);
 
 private:
     bool onAssignLayoutMember(const engine::LayoutMember& member) override {

@@ -4,6 +4,7 @@
 #include "shell/LocalizedString.h"
 #include "shell/TimeComponents.h"
 #include "shell/services/StatisticsManager.h"
+#include "toolkit/windows/AlertWindowLayer.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ std::string energyText(int amount) {
 EnergyShopWindowLayer* EnergyShopWindowLayer::createFromCCB() {
     auto* shop = readWindow<EnergyShopWindowLayer>("EnergyShopWindowLayer", "window_energy_shop.ccbi");
     if (!shop) return nullptr;
-    shop->updateTimer();
     shop->schedule(
         "timer", [shop](float) { shop->updateTimer(); }, kTimerSeconds);
     shop->listenToStore();
@@ -50,6 +50,11 @@ void EnergyShopWindowLayer::fillWithLocalizedString() {
     setText(labelOf(priceValues_, kUnlimited), store()->getPriceOfProduct(iap::eProductTypes::UnlimitedEnergy));
 }
 
+void EnergyShopWindowLayer::updateWindow() {
+    RubyShopWindow::updateWindow();
+    updateTimer();
+}
+
 void EnergyShopWindowLayer::updateTimer() {
     unsigned seconds = 0;
     player()->updateEnergyRecovering(&seconds);
@@ -59,7 +64,7 @@ void EnergyShopWindowLayer::updateTimer() {
     setText(lastedTimeLabel_, time.toString(colonShown_));
 }
 
-void EnergyShopWindowLayer::buyLotNumbered(int offer) {
+void EnergyShopWindowLayer::buyEnergyLotNumber(int offer, bool) {
     if (offer == kUnlimited) {
         store()->buyProduct(iap::eProductTypes::UnlimitedEnergy);
         StatisticsManager::energyInfinityClick();
@@ -79,4 +84,12 @@ void EnergyShopWindowLayer::productPurchased(iap::eProductTypes product) {
         okAction();
     }
     StatisticsManager::postPurchase(iap::messageKeyOf(product), "EnergyShop");
+}
+
+void EnergyShopWindowLayer::errorRecievedOkAction(Node*) {
+    closeWindow();
+}
+
+void EnergyShopWindowLayer::showErrorAlert() {
+    AlertWindowLayer::showAlert(LocalizedString("VUNGLE_ALERT_AD_LOAD_ERROR_TEXT"), true);
 }

@@ -82,8 +82,11 @@ void FortuneWheelWindowLayer::fillWithLocalizedString() {
 }
 
 void FortuneWheelWindowLayer::updateState() {
-    const bool hasSpin = player()->getLotterySpinsCount() > 0 || player()->isFreeLotterySpinAvaible();
-    setLocalizedText(spinLabel_, hasSpin ? "WHEEL_OF_FORTUNE_SPIN" : "IN_APP_BUY_TITLE");
+    setBuyButton(player()->getLotterySpinsCount() == 0 && !player()->isFreeLotterySpinAvaible());
+}
+
+void FortuneWheelWindowLayer::setBuyButton(bool buy) {
+    setLocalizedText(spinLabel_, buy ? "IN_APP_BUY_TITLE" : "WHEEL_OF_FORTUNE_SPIN");
 }
 
 void FortuneWheelWindowLayer::closeWindow() {
@@ -154,7 +157,7 @@ void FortuneWheelWindowLayer::showGiftLot(const FortuneLot& prize) {
     picture->runAction(sequence({scaleTo(0.2f, 1.2f * picture->getScale()), scaleTo(0.1f, picture->getScale())}));
     picture->setScale(0);
     prizeGlow_->runAction(sequence({delay(0.2f), blink(1, 3)}));
-    setLocalizedText(prizeName_, prize.nameKey);
+    setLocalizedText(prizeName_, lotName(prize.lot));
     if (prize.goods == Goods::EveryBonus) return;
 
     engine::BitmapLabel* count = addAt(prizeNode_, makeCaption(""), area.at(0.7f, 0.25f), engine::kCenterAnchor, 10);

@@ -23,6 +23,8 @@ private:
     void onNodeLoaded() override;
     void fillWithLocalizedString() override;
     void updateState();
+    /// The spin button's caption: buy spins, or spin.
+    void setBuyButton(bool buy);
 
     void rotateAction();
     void rotateWheel();

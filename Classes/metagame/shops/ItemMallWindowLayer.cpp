@@ -37,7 +37,13 @@ ItemMallWindowLayer* ItemMallWindowLayer::createFromCCB(bool withRedirect) {
 }
 
 engine::Selector ItemMallWindowLayer::onResolveLayoutControlSelector(std::string_view name) {
-    return name == "redirect" ? parts_.redirectFrom(this) : RubyShopWindow::onResolveLayoutControlSelector(name);
+    if (name == "redirect") return selectorOf(this, &ItemMallWindowLayer::redirectAction);
+    return RubyShopWindow::onResolveLayoutControlSelector(name);
+}
+
+void ItemMallWindowLayer::redirectAction(Node*) {
+    closeWindow();
+    parts_.openOther(this);
 }
 
 void ItemMallWindowLayer::fillWithLocalizedString() {

@@ -8,6 +8,8 @@ class ItemMallWindowLayer : public RubyShopWindow {
 public:
     static ItemMallWindowLayer* createFromCCB(bool withRedirect);
     void setRedirectSelector(WindowSelector selector) { parts_.redirect = std::move(selector); }
+    /// Closes this mall, and only then opens the other.
+    void redirectAction(engine::Node* sender);
 
 private:
     bool onAssignLayoutMember(const engine::LayoutMember& member) override {

@@ -9,12 +9,9 @@ struct MallParts {
                member.bind("bonusesCountNode", counts) || member.bindOptional("redirectTitle", redirectTitle);
     }
 
-    /// Closes this mall, and only then opens the other.
-    engine::Selector redirectFrom(WindowLayer* mall) const {
-        return [this, mall](engine::Node*) {
-            mall->closeWindow();
-            if (redirect) redirect(mall);
-        };
+    /// The mall has closed; now its opener may open the other.
+    void openOther(WindowLayer* mall) const {
+        if (redirect) redirect(mall);
     }
 
     engine::Retained<engine::Node> names;

@@ -51,7 +51,13 @@ QuickPaymentMallWindowLayer* QuickPaymentMallWindowLayer::createFromCCB() {
 
 engine::Selector QuickPaymentMallWindowLayer::onResolveLayoutControlSelector(std::string_view name) {
     if (name == "buyLot") return selectorOf(this, &QuickPaymentMallWindowLayer::buyLotAction);
-    return name == "redirect" ? parts_.redirectFrom(this) : nullptr;
+    if (name == "redirect") return selectorOf(this, &QuickPaymentMallWindowLayer::redirectOkAction);
+    return {};
+}
+
+void QuickPaymentMallWindowLayer::redirectOkAction(Node*) {
+    closeWindow();
+    parts_.openOther(this);
 }
 
 void QuickPaymentMallWindowLayer::fillWithLocalizedString() {

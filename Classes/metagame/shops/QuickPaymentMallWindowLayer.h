@@ -8,6 +8,8 @@ class QuickPaymentMallWindowLayer : public StoreWindow {
 public:
     static QuickPaymentMallWindowLayer* createFromCCB();
     void setRedirectSelector(WindowSelector selector) { parts_.redirect = std::move(selector); }
+    /// Closes this mall, and only then opens the other.
+    void redirectOkAction(engine::Node* sender);
 
     void productPurchased(iap::eProductTypes product) override;
 

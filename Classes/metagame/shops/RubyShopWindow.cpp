@@ -11,6 +11,7 @@ engine::Selector RubyShopWindow::onResolveLayoutControlSelector(std::string_view
 }
 
 void RubyShopWindow::okAction() {
+    // Forgotten before the retry, so that a retry that has to buy rubies again still finishes the sale.
     if (const std::optional<int> offer = std::exchange(waitingOffer_, std::nullopt))
         buyLotNumbered(*offer);
     else

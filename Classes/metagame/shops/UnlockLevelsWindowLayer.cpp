@@ -18,8 +18,11 @@ bool UnlockLevelsWindowLayer::onAssignLayoutMember(const engine::LayoutMember& m
 }
 
 engine::Selector UnlockLevelsWindowLayer::onResolveLayoutControlSelector(std::string_view name) {
-    if (name != "buy") return {};
-    return [this](Node*) { store()->buyProduct(chapterProduct()); };
+    return name == "buy" ? selectorOf(this, &UnlockLevelsWindowLayer::buyAction) : nullptr;
+}
+
+void UnlockLevelsWindowLayer::buyAction(Node*) {
+    store()->buyProduct(chapterProduct());
 }
 
 void UnlockLevelsWindowLayer::fillWithLocalizedString() {

@@ -6,6 +6,7 @@
 class UnlockLevelsWindowLayer : public StoreWindow {
 public:
     static UnlockLevelsWindowLayer* createFromCCBWithChapterNumb(int chapter);
+    void buyAction(engine::Node* sender);
 
 private:
     bool onAssignLayoutMember(const engine::LayoutMember& member) override;
