@@ -147,6 +147,10 @@ void CompetitionLayer::loadScoresData() {
 
 void CompetitionLayer::scoresDownloaded(std::span<const FriendScore> scores) {
     showOnly(competitionNode_);
+    showCompetitionWithFriends(scores);
+}
+
+void CompetitionLayer::showCompetitionWithFriends(std::span<const FriendScore> scores) {
     competitionNode_->removeAllChildren();
     auto* row = addAt(competitionNode_, engine::make<engine::Menu>(), {}, {});
     const Size slot{competitionNode_->getContentSize().width / kSlots, competitionNode_->getContentSize().height};

@@ -34,6 +34,8 @@ private:
     void showOnly(const Node* part);
     void loginAction();
     void loadScoresData();
+    /// A slot for each friend, up to six, and invitations in the rest.
+    void showCompetitionWithFriends(std::span<const FriendScore> scores);
     StatisticsManager::eFacebookReason reason() const;
 
     void setFolded(bool folded);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kChaptersPerPage = 2;
+constexpr int kMenuTag = 10;
 constexpr int kStarsPerChapter = kLevelsPerChapter * kStarsPerLevel;
 
 GameProgress* progress() {
@@ -36,7 +36,7 @@ ChooseChapterWindowLayer* ChooseChapterWindowLayer::createFromCCB() {
 
 void ChooseChapterWindowLayer::onNodeLoaded() {
     PagedWindow::onNodeLoaded();
-    selectPage(progress()->currentPlayingChapterNumber / kChaptersPerPage, false);
+    selectPage(pageNumberOfChapter(progress()->currentPlayingChapterNumber), false);
     loaded_ = true;
 }
 
@@ -45,17 +45,19 @@ void ChooseChapterWindowLayer::updateWindow() {
     if (loaded_) rebuildPage(getCurrentPage());
 }
 
-void ChooseChapterWindowLayer::fillPage(int page, Node* node) {
-    const engine::Size size = node->getContentSize();
+engine::Node* ChooseChapterWindowLayer::pageContentNode(int leftChapter, int rightChapter, engine::Size size) {
+    auto* node = engine::make<Node>();
+    node->setContentSize(size);
     MenuBatch* menu = addMenuOver(node);
-    for (const int side : {0, 1})
-        addAt(menu, createMenuItemForChapterNubmer(kChaptersPerPage * page + side, 0.8f * size.height),
-              size.at(side ? 0.75f : 0.25f, 0.55f));
+    menu->setTag(kMenuTag);
+    addAt(menu, createMenuItemForChapterNubmer(leftChapter, 0.8f * size.height), size.at(0.25f, 0.55f));
+    addAt(menu, createMenuItemForChapterNubmer(rightChapter, 0.8f * size.height), size.at(0.75f, 0.55f));
 
     scaleToHeight(addSprite(node, "chapter_status_stars.png", size.at(0.4f, 0.07f)), 0.13f * size.height);
     const std::string stars =
         engine::format("%d/%d", progress()->getSummaryStarsCount(), kChapterCount * kStarsPerChapter);
     addAt(node, makeTextLabel(stars, 0.12f * size.height), size.at(0.57f, 0.07f));
+    return node;
 }
 
 MenuBatchItem* ChooseChapterWindowLayer::createMenuItemForChapterNubmer(int chapter, float height) {

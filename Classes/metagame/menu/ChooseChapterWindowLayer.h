@@ -19,11 +19,17 @@ public:
 private:
     void onNodeLoaded() override;
     void fillWithLocalizedString() override { setTitle("CHOOSE_CHAPTER_WINDOW_TITLE"); }
-    void fillPage(int page, engine::Node* node) override;
+    engine::Node* pageContentNode(int page, engine::Size size) override {
+        return pageContentNode(kChaptersPerPage * page, kChaptersPerPage * page + 1, size);
+    }
+    engine::Node* pageContentNode(int leftChapter, int rightChapter, engine::Size size);
+    static int pageNumberOfChapter(int chapter) { return chapter / kChaptersPerPage; }
 
     MenuBatchItem* createMenuItemForChapterNubmer(int chapter, float height);
     void chapterAction(engine::Node* item);
     void unlockChapterAction(engine::Node* item);
+
+    static constexpr int kChaptersPerPage = 2;
 
     std::function<void(int chapter)> unlockChapterSelector_;
     int chapter_ = 0;

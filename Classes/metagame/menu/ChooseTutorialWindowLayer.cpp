@@ -45,6 +45,13 @@ eTutorialsKeys keyOf(int slot) {
     return slot == kAwardSlot ? eTutorialsKeys::None : TutorialTables::kLessons[slot - 1].key;
 }
 
+/// Another key has the award's.
+const Slot& slotOfKey(eTutorialsKeys key) {
+    for (int slot = 1; slot < std::ssize(kSlots); ++slot)
+        if (keyOf(slot) == key) return kSlots[slot];
+    return kSlots[kAwardSlot];
+}
+
 bool isAwardGiven() {
     return player()->getTotorialSpecialLevelsCompletedAwardFlag();
 }
@@ -69,11 +76,14 @@ ChooseTutorialWindowLayer* ChooseTutorialWindowLayer::createFromCCB() {
     return readWindow<ChooseTutorialWindowLayer>("ChooseTutorialWindowLayer", "window_choose_tutorials.ccbi");
 }
 
-void ChooseTutorialWindowLayer::fillPage(int page, Node* node) {
-    const engine::Size size = node->getContentSize();
+engine::Node* ChooseTutorialWindowLayer::pageContentNode(int page, engine::Size size) {
+    auto* node = make<Node>();
+    node->setContentSize(size);
     for (const int side : {0, 1})
         addAt(node, tutorialItemNode(2 * page + side, {0.45f * size.width, 0.9f * size.height}),
-              size.at(side ? 0.75f : 0.25f, 0.45f));
+              size.at(side ? 0.75f : 0.25f, 0.45f))
+            ->setTag(side);
+    return node;
 }
 
 engine::Node* ChooseTutorialWindowLayer::tutorialItemNode(int slot, engine::Size size) {
@@ -81,11 +91,7 @@ engine::Node* ChooseTutorialWindowLayer::tutorialItemNode(int slot, engine::Size
     node->setContentSize(size);
     addAt(node, createBackSprite(size), size.center(), engine::kCenterAnchor, -2);
 
-    auto* item = make<MenuBatchItem>(kSlots[slot].icon);
-    item->setTag(toInt(keyOf(slot)));
-    item->setSelector(selectorOf(this, &ChooseTutorialWindowLayer::slotAction), "tutorial");
-    scaleToFit(item, size * (0.9f * 0.8f));
-    addAt(addMenuOver(node), item, size.center(), {0.5f, 0.4f});
+    addAt(addMenuOver(node), createMenuItem(keyOf(slot), size * 0.9f), size.center(), {0.5f, 0.4f});
 
     Node* title = addAt(node, makeTextLabel(LocalizedString(kSlots[slot].titleKey), 0.135f * size.height),
                         size.at(0.5f, 0.045f), {0.5f, 0});
@@ -97,6 +103,14 @@ engine::Node* ChooseTutorialWindowLayer::tutorialItemNode(int slot, engine::Size
     scaleToHeight(completedMarks_[slot], 0.2f * size.height);
     completedMarks_[slot]->setVisible(false);
     return node;
+}
+
+MenuBatchItem* ChooseTutorialWindowLayer::createMenuItem(eTutorialsKeys key, engine::Size size) {
+    auto* item = make<MenuBatchItem>(slotOfKey(key).icon);
+    item->setTag(toInt(key));
+    item->setSelector(selectorOf(this, &ChooseTutorialWindowLayer::slotAction), "tutorial");
+    scaleToFit(item, size * 0.8f);
+    return item;
 }
 
 void ChooseTutorialWindowLayer::onEnterTransitionDidFinish() {

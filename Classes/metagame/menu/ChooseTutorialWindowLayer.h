@@ -25,9 +25,10 @@ public:
 
 private:
     void fillWithLocalizedString() override { setTitle("CHOOSE_TUTORIAL_WINDOW_TITLE"); }
-    void fillPage(int page, engine::Node* node) override;
+    engine::Node* pageContentNode(int page, engine::Size size) override;
 
     engine::Node* tutorialItemNode(int slot, engine::Size size);
+    MenuBatchItem* createMenuItem(eTutorialsKeys key, engine::Size size);
     void updatePagesContent();
     void analyzePageChangingNeccessity();
     void analyzeForTutorialAwardGiving();

@@ -51,9 +51,17 @@ void LoadingScene::loadResources() {
     resources->loadGameWorldResourcesCommon();
     resources->loadEffectsResources();
     CachedFilesDictionary::shared();  // or else the first explosion would read the particle files
+    resourcesCompletelyLoaded(0);
+}
 
+void LoadingScene::showCompletnessPercentAndLoadNextStage(float) {
+    scheduleOnce(
+        "load", [this] { loadResources(); }, 0);
+}
+
+void LoadingScene::resourcesCompletelyLoaded(float) {
     if (engine::Scene* menu = MainMenuScene::startScene())
         Director::instance().replaceScene(menu, {1, {255, 255, 255}});
     else
-        GameApplication::giveUpLoading();
+        GameApplication::giveUpLoading();  // rather than a loading screen that never ends
 }

@@ -18,6 +18,9 @@ private:
     void onNodeLoaded() override;
     void onExit() override;
     void loadResources();
+    /// Runs the loading pass again on the next frame.
+    void showCompletnessPercentAndLoadNextStage(float dt);
+    void resourcesCompletelyLoaded(float dt);
 
     engine::Retained<engine::Sprite> backSprite_;
     engine::Retained<engine::BitmapLabel> loadingLabel_;

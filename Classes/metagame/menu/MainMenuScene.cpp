@@ -10,12 +10,14 @@
 #include "metagame/shops/FortuneWheelWindowLayer.h"
 #include "scene/Director.h"
 #include "shell/BuildSettings.h"
+#include "shell/LocalizedString.h"
 #include "shell/PlatformParams.h"
 #include "shell/SoundManager.h"
 #include "shell/services/InAppManager.h"
 #include "shell/services/StatisticsManager.h"
 #include "skeleton/Skeleton.h"
 #include "toolkit/layout/MultiResolutionScaling.h"
+#include "toolkit/windows/AlertWindowLayer.h"
 
 using Pushed = StatisticsManager::ePushTheButtonReason;
 
@@ -153,6 +155,16 @@ void MainMenuScene::facebookDidLogin() {
 void MainMenuScene::setTouchEnabled(bool enabled) {
     setBackKeyEnabled(enabled);
     setChildLayersTouchEnabled(enabled);
+}
+
+void MainMenuScene::loginToGameCenter(float) {
+    GameSocialService::login();
+}
+
+void MainMenuScene::showRestoredInAppIfNeeded() {
+    static bool shown = false;
+    if (!std::exchange(shown, true))
+        AlertWindowLayer::showAlert(LocalizedString("IN_APP_ACTION_RESTORE_COMPLETED"), true);
 }
 
 void MainMenuScene::onEnterTransitionDidFinish() {

@@ -24,6 +24,10 @@ public:
     bool keyBackClicked() override;
     void onEnterTransitionDidFinish() override;
 
+    void loginToGameCenter(float dt);
+    /// Once a run at most.
+    void showRestoredInAppIfNeeded();
+
 private:
     static engine::Scene* sceneRunning(std::string_view timeline);
 

@@ -53,10 +53,9 @@ void PagedWindow::rebuildPage(int page) {
     Node* container = scrollView_->getContainer();
     if (!container) return;
     container->removeChildByTag(page);
-    Node* node = addAt(container, make<Node>(), {static_cast<float>(page) * pageWidth(), 0}, {0, 0});
-    node->setTag(page);
-    node->setContentSize(scrollView_->getContentSize());
-    fillPage(page, node);
+    addAt(container, pageContentNode(page, scrollView_->getContentSize()), {static_cast<float>(page) * pageWidth(), 0},
+          {0, 0})
+        ->setTag(page);
 }
 
 MenuBatch* PagedWindow::addMenuOver(Node* node) {

@@ -13,8 +13,8 @@ protected:
 
     void onNodeLoaded() override;
     void closeWindow() override;
-    /// Puts the page's contents into a node of the page's size.
-    virtual void fillPage(int page, engine::Node* node) = 0;
+    /// A node of the page's size with the page's contents.
+    virtual engine::Node* pageContentNode(int page, engine::Size size) = 0;
     static MenuBatch* addMenuOver(engine::Node* node);
 
     int getCurrentPage() const { return currentPage_; }
