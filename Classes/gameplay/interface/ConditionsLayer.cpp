@@ -59,11 +59,14 @@ bool ConditionsLayer::initStars() {
             Node* node = getStar(star, achieved);
             if (!node) return false;
             node->setVisible(!achieved);
-            if (const std::string picture = pictureOf(star, achieved); !picture.empty())
-                addSprite(node, picture, node->getContentSize().at(0.5f, 0.4f))->setScale(1.4f);
+            if (const std::string picture = pictureOf(star, achieved); !picture.empty()) addSpriteToStar(picture, node);
         }
     }
     return true;
+}
+
+void ConditionsLayer::addSpriteToStar(std::string_view picture, Node* star) {
+    addSprite(star, picture, star->getContentSize().at(0.5f, 0.4f))->setScale(1.4f);
 }
 
 std::string ConditionsLayer::pictureOf(Star star, bool achieved) const {
@@ -118,7 +121,11 @@ void ConditionsLayer::updateState() {
 }
 
 void ConditionsLayer::show(Star star, bool achieved) {
-    if (std::exchange(achieved_[star], achieved) == achieved) return;
-    NodeAnimations::runScaleOutAnimation(getStar(star, !achieved));
-    NodeAnimations::runScaleInAnimation(getStar(star, achieved), 0.3f);
+    changeStateAnimatedFromSpriteToSprite(getStar(star, !achieved), getStar(star, achieved));
+}
+
+void ConditionsLayer::changeStateAnimatedFromSpriteToSprite(Node* from, Node* to) {
+    if (to->isVisible()) return;
+    NodeAnimations::runScaleOutAnimation(from);
+    NodeAnimations::runScaleInAnimation(to, 0.3f);
 }

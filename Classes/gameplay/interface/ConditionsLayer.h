@@ -22,13 +22,17 @@ public:
     static ConditionsLayer* createFromCCB(LevelController* rules);
     void setDelegate(ConditionsLayerDelegate* delegate) { delegate_ = delegate; }
 
-    /// Each star has one node for achieved and another, under it, for failed.
+    // Each star has one node for achieved and another, under it, for failed.
+    engine::Node* getFirstStar(bool achieved) const { return getStar(kHeight, achieved); }
     engine::Node* getSecondStar(bool achieved) const { return getStar(kCondition, achieved); }
+    engine::Node* getThirdStar(bool achieved) const { return getStar(kBonus, achieved); }
 
 private:
     enum Star { kHeight, kCondition, kBonus };
     static constexpr Star kStars[] = {kHeight, kCondition, kBonus};
 
+    // The panel can't be fitted without its stars, so a node of another kind refuses the layout instead of staying
+    // null.
     bool onAssignLayoutMember(const engine::LayoutMember& member) override {
         return member.bind("starsBatchNode", stars_);
     }
@@ -38,17 +42,18 @@ private:
 
     engine::Node* getStar(Star star, bool achieved) const { return stars_->getChildByTag((achieved ? 10 : 20) + star); }
     bool initStars();
+    static void addSpriteToStar(std::string_view picture, engine::Node* star);
     std::string pictureOf(Star star, bool achieved) const;
     eHints_types hintOf(Star star) const;
     void explain(Star star);
     void updateState();
     void show(Star star, bool achieved);
+    static void changeStateAnimatedFromSpriteToSprite(engine::Node* from, engine::Node* to);
     void analyzeForAutoHintShowing();
 
     engine::Retained<engine::SpriteBatchNode> stars_;
     engine::Retained<LevelController> rules_;
     ConditionsLayerDelegate* delegate_ = nullptr;
-    std::array<bool, 3> achieved_{};
 };
 
 using ConditionsLayerLoader = engine::LayerLoader<ConditionsLayer>;
