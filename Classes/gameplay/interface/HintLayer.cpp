@@ -93,7 +93,8 @@ Node* createContentNodeWithParams(std::string_view text, float width, float font
     return content;
 }
 
-/// As far along the bubble's edge as the point is along the screen, but clear of the corners.
+/// As far along the bubble's edge as the point is along the screen, but clear of the corners. A bubble too short to
+/// keep both corners clear has no such place, and gets the arrow in its middle.
 float arrowPlace(float share, float length, float clearance) {
     return length > 2 * clearance ? std::clamp(share * length, clearance, length - clearance) : length / 2;
 }
@@ -101,19 +102,30 @@ float arrowPlace(float share, float length, float clearance) {
 }  // namespace
 
 void HintLayer::showHint(eHints_types type, Vec2 point) {
-    const auto* row = std::ranges::find(kTextKeys, type, &std::pair<eHints_types, const char*>::first);
     engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (row == std::end(kTextKeys) || !scene) return;
+    HintLayer* hint = scene ? createWithTypeAndPosition(type, point) : nullptr;
+    if (!hint) return;
 
-    scene->addChild(engine::make<HintLayer>(LocalizedString(row->second), point), kHintZ);
+    scene->addChild(hint, kHintZ);
+    hint->setTouchPriority(kTouchPriority);
     engine::postNotification(notifications::kHintShowingBegin);
     GameProgress::sharedProgress()->getPlayerParameters()->setHintShowedFlag(type);
+}
+
+HintLayer* HintLayer::createWithTypeAndPosition(eHints_types type, Vec2 point) {
+    const std::optional<std::string> text = hintText(type);
+    return text ? engine::make<HintLayer>(*text, point) : nullptr;
+}
+
+std::optional<std::string> HintLayer::hintText(eHints_types type) {
+    const auto* row = std::ranges::find(kTextKeys, type, &std::pair<eHints_types, const char*>::first);
+    if (row == std::end(kTextKeys)) return std::nullopt;
+    return LocalizedString(row->second);
 }
 
 HintLayer::HintLayer(std::string_view text, Vec2 point)
     : shouldBeRemoved_(notifications::kHintShouldBeRemoved, this, [this](const engine::Dictionary&) { removeHint(); }) {
     setTouchMode(engine::TouchMode::OneByOne);
-    setTouchPriority(kTouchPriority);
     setTouchEnabled(true);
     scheduleOnce(
         "close", [this] { removeHint(); }, kSeconds);

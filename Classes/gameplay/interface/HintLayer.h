@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/NotificationCenter.h"
 #include "scene/Layer.h"
 #include "shell/GameTypes.h"
@@ -11,6 +14,10 @@ public:
 
     /// Over the running scene; also records the hint as seen. A type without a text shows nothing.
     static void showHint(eHints_types type, engine::Vec2 point);
+    /// Null for a type without a text.
+    static HintLayer* createWithTypeAndPosition(eHints_types type, engine::Vec2 point);
+    /// In the player's language; none for a type without a text.
+    static std::optional<std::string> hintText(eHints_types type);
 
     bool onTouchBegan(const engine::Touch& touch) override;
 
