@@ -10,6 +10,8 @@ PauseLayer* PauseLayer::createFromCCB() {
     return engine::readLayout<PauseLayer>("game_pause.ccbi", engine::Director::instance().getWinSize()).root;
 }
 
+// The window can't be fitted or switched without any of these, so a node of another kind refuses the layout, and so
+// the pause, instead of staying null.
 bool PauseLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
     return member.bind("buttonsMenu", buttonsMenu_) || member.bind("pauseLabel", pauseLabel_) ||
            member.bind("soundOnItem", soundOnItem_) || member.bind("soundOffItem", soundOffItem_);
