@@ -7,6 +7,7 @@
 #include "gameplay/GameDirector.h"
 #include "gameplay/result/PromotionLot.h"
 #include "scene/ParticleBatchNode.h"
+#include "shell/ResourcesManager.h"
 #include "shell/SoundManager.h"
 #include "shell/services/PromotionServicesBridge.h"
 #include "skeleton/Skeleton.h"
@@ -22,6 +23,7 @@ namespace {
 enum PromotionPart { kOfferText = 2, kBuyCaption = 3, kRays = 4, kOfferCount = 5, kDiscountBadge = 6 };
 
 constexpr int kCountUpFrames = 20;
+constexpr int kParticleBatchTag = 20;
 
 void countUp(engine::Label* label, int target) {
     setNumber(label, 0);
@@ -97,8 +99,13 @@ void WinLoseWindowLayer::initMenu() {
         label->setColor(kHighlightColor);
         label->setVisible(outcome_.score > 0);
     }
-    sparkles_ = addAt(this, engine::make<engine::ParticleBatchNode>(), {}, {}, starsBatch_->getZOrder() + 1);
-    sparkles_->setBlendFunc(engine::kBlendAddPremultiplied);
+    auto* sparkles = addAt(this, engine::make<engine::ParticleBatchNode>(), {}, {}, starsBatch_->getZOrder() + 1);
+    sparkles->setTag(kParticleBatchTag);
+    sparkles->setBlendFunc(engine::kBlendAddPremultiplied);
+}
+
+engine::ParticleBatchNode* WinLoseWindowLayer::getParticleBatchNode() const {
+    return getChildByTag<engine::ParticleBatchNode>(kParticleBatchTag);
 }
 
 void WinLoseWindowLayer::initStars() {
@@ -129,9 +136,18 @@ void WinLoseWindowLayer::initStars() {
 
 void WinLoseWindowLayer::initSpineAnimations() {
     const bool won = report_.mainConditionCompleted;
-    figures_ = {addMenuFigure(won ? winLeft_ : loseLeft_, won ? "win_left" : "lose_left", engine::kCenterAnchor),
-                addMenuFigure(won ? winRight_ : loseRight_, won ? "win_right" : "lose_right", engine::kCenterAnchor)};
+    figures_ = {addSpineAnimationNamedToNode(won ? "win_left" : "lose_left", won ? winLeft_ : loseLeft_),
+                addSpineAnimationNamedToNode(won ? "win_right" : "lose_right", won ? winRight_ : loseRight_)};
     std::erase(figures_, nullptr);
+}
+
+engine::Skeleton* WinLoseWindowLayer::addSpineAnimationNamedToNode(std::string_view name, Node* node) {
+    auto* figure = engine::Skeleton::create(ResourcesManager::getPathToSpineAnimation(name),
+                                            ResourcesManager::getMenuAnimatedAtlasPath());
+    if (!figure) return nullptr;
+    addAt(node, figure, node->getContentSize().center());
+    scaleFigureToHeight(figure, node->getContentSize().height);
+    return figure;
 }
 
 void WinLoseWindowLayer::playStar(int index) {
@@ -152,9 +168,10 @@ void WinLoseWindowLayer::playStar(int index) {
 }
 
 void WinLoseWindowLayer::playStarEffect(int index) {
+    engine::ParticleBatchNode* sparkles = getParticleBatchNode();
     const engine::Vec2 place =
-        sparkles_->convertToNodeSpace(starsBatch_->convertToWorldSpace(slots_[index].achieved->getPosition()));
-    createParticle({eCachedFilesDictionariesKeys::WinStars, "star_particle.png", index + 1}, sparkles_, place);
+        sparkles->convertToNodeSpace(starsBatch_->convertToWorldSpace(slots_[index].achieved->getPosition()));
+    createParticle({eCachedFilesDictionariesKeys::WinStars, "star_particle.png", index + 1}, sparkles, place);
     SoundManager::sharedManger()->playSoundOfWinStarNumbered(index + 1);
 }
 

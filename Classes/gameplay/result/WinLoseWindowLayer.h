@@ -18,6 +18,9 @@ public:
 
     bool keyBackClicked() override { return false; }
 
+    /// Where the stars' sparkles are drawn.
+    engine::ParticleBatchNode* getParticleBatchNode() const;
+
 private:
     /// One of the three places for a star, with what it pays below it.
     struct StarSlot {
@@ -36,6 +39,8 @@ private:
     void initMenu();
     void initStars();
     void initSpineAnimations();
+    /// Null when the figure can't be made.
+    static engine::Skeleton* addSpineAnimationNamedToNode(std::string_view name, engine::Node* node);
     void initPromotionLot();
     void playStar(int index);
     void playStarEffect(int index);
@@ -49,8 +54,7 @@ private:
     LevelReport report_;
     LevelOutcome outcome_;
     const sPromotionLot* lot_ = nullptr;
-    engine::ParticleBatchNode* sparkles_ = nullptr;  // a child
-    std::vector<engine::Skeleton*> figures_;         // descendants
+    std::vector<engine::Skeleton*> figures_;  // descendants
 
     std::array<StarSlot, kStarsPerLevel> slots_;
     engine::Retained<engine::SpriteBatchNode> starsBatch_;
