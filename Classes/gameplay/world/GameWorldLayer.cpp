@@ -68,7 +68,8 @@ Batch* addEffectBatch(engine::Node& parent, Depth depth, std::string_view frameN
 GameWorldLayer::GameWorldLayer(engine::Size size, LevelController* rules) : rules_(rules) {
     initPhysicGameWorldWithSize(size);
     initBatches();
-    mainHero_ = addNew<MainHeroInGame>(*this, kForeman);
+    mainHero_ = MainHeroInGame::creatMainHero();
+    addChild(mainHero_, kForeman);
     mainHero_->setVisible(false);
     schedule("tick", [this](float dt) { tick(dt); });
 }

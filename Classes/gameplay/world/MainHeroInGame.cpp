@@ -19,14 +19,21 @@ constexpr float kSecondsPerDash = 0.03f;
 
 }  // namespace
 
-MainHeroInGame::MainHeroInGame() {
-    initDottedLineBatchNode();
+MainHeroInGame* MainHeroInGame::creatMainHero() {
+    auto* hero = engine::make<MainHeroInGame>();
+    hero->initDottedLineBatchNode();
+    // Without his figure he still draws the target line; the world has no place for a missing foreman.
+    hero->initPersonageSkeleton();
+    return hero;
+}
+
+bool MainHeroInGame::initPersonageSkeleton() {
     skeleton_ = engine::Skeleton::create(ResourcesManager::getPathToSpineAnimation("ingame_man"),
                                          ResourcesManager::getMainHeroInGameAtlasPath());
-    if (skeleton_)
-        skeleton_->setScale(PlatformParams::GAME_WORLD_SKELETON_SCALE() * kFigureScale *
-                            PlatformParams::PLATFORM_Scale());
+    if (!skeleton_) return false;
+    skeleton_->setScale(PlatformParams::GAME_WORLD_SKELETON_SCALE() * kFigureScale * PlatformParams::PLATFORM_Scale());
     addChild(skeleton_);
+    return true;
 }
 
 void MainHeroInGame::initDottedLineBatchNode() {

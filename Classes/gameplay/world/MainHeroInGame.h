@@ -9,13 +9,18 @@ class Skeleton;
 /// The foreman. He hovers at the target height, and a dashed line runs from him leftwards across the world.
 class MainHeroInGame : public engine::Node {
 public:
-    MainHeroInGame();
+    static MainHeroInGame* creatMainHero();
 
     /// He arrives, and then draws the line.
     void start();
 
 private:
+    MainHeroInGame() = default;
+    friend MainHeroInGame* engine::make<MainHeroInGame>();
+
     void initDottedLineBatchNode();
+    /// False when his skeleton can't be made.
+    bool initPersonageSkeleton();
     void fillDots();
 
     // Children.

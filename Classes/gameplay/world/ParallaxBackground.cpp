@@ -48,7 +48,7 @@ void addStrip(engine::Node* batch, engine::SpriteFrame* frame, float middle) {
 
 }  // namespace
 
-ParallaxBackground::ParallaxBackground(engine::Node* front, Vec2 anchor, Vec2 position) : nullPosition_(position) {
+ParallaxBackground::ParallaxBackground(engine::Node* front, Vec2 anchor, Vec2 position) {
     setContentSize(front->getContentSize());
     setAnchorPoint(anchor);
     Node::setPosition(position);
@@ -56,6 +56,17 @@ ParallaxBackground::ParallaxBackground(engine::Node* front, Vec2 anchor, Vec2 po
 
     front->setPosition(front->getContentSize().at(front->getAnchorPoint().x, front->getAnchorPoint().y));
     addChild(front, 0);
+    enableParallax();
+}
+
+void ParallaxBackground::enableParallax() {
+    parallaxEnabled_ = true;
+    nullPosition_ = getPosition();
+}
+
+void ParallaxBackground::addNodeToParallaxArray(Node* node, Vec2 ratio, Vec2 offset) {
+    movingLayers_.push_back({ratio, offset, node});
+    node->setPosition(offset);
 }
 
 void ParallaxBackground::initSubLayers() {
@@ -68,10 +79,10 @@ void ParallaxBackground::initSubLayers() {
 
     const engine::Size size = getContentSize();
     engine::SpriteFrame* sky = get("background2.png");
-    Node* far = addPiece(behind, sky, {0.5f, 1}, size.at(0.5f, 1));
+    Node* far = addPiece(behind, sky, {0.5f, 1}, {});
     addReflection(far, sky, Side::Above);
-    Node* middle = addPiece(behind, get("background1.png"), kBottomCenter, size.at(0.5f, 0));
-    movingLayers_ = {{far, 0.1f, far->getPosition()}, {middle, 0.3f, middle->getPosition()}};
+    addNodeToParallaxArray(far, {0.1f, 1}, size.at(0.5f, 1));
+    addNodeToParallaxArray(addPiece(behind, get("background1.png"), kBottomCenter, {}), {0.3f, 1}, size.at(0.5f, 0));
 
     addStrip(behind, get("background0.png"), size.width / 2);
     addStrip(inFront, find("back_ground_grass.png"), size.width / 2);
@@ -81,6 +92,8 @@ void ParallaxBackground::initSubLayers() {
 
 void ParallaxBackground::setPosition(Vec2 position) {
     Node::setPosition(position);
-    const float shift = (position.x - nullPosition_.x) / getScale();
-    for (const auto& [node, ratio, home] : movingLayers_) node->setPosition(home + Vec2{shift * (ratio - 1), 0});
+    if (!parallaxEnabled_) return;
+    const Vec2 shift = (position - nullPosition_) / getScale();
+    for (const auto& [ratio, offset, node] : movingLayers_)
+        node->setPosition(offset + Vec2{shift.x * (ratio.x - 1), shift.y * (ratio.y - 1)});
 }

@@ -10,16 +10,21 @@ public:
 
     void setPosition(engine::Vec2 position) override;
 
+    /// From here on the layers move against where the background stands now.
+    void enableParallax();
+    /// A layer that follows that share of the background's motion, standing at `offset` while the background is home.
+    void addNodeToParallaxArray(engine::Node* node, engine::Vec2 ratio, engine::Vec2 offset);
+
 private:
     struct MovingLayer {
+        engine::Vec2 ratio;
+        engine::Vec2 offset;
         engine::Node* node;
-        /// How much of the world's sideways motion it follows.
-        float ratio;
-        engine::Vec2 home;
     };
 
     void initSubLayers();
 
     std::vector<MovingLayer> movingLayers_;
+    bool parallaxEnabled_ = false;
     engine::Vec2 nullPosition_;
 };
