@@ -30,6 +30,7 @@ bool TutorialController::showTutorialIfNeeded(eTutorialsKeys key, engine::Node* 
     return true;
 }
 
+// Neither waits behind another: each answers what the player has just done.
 bool TutorialController::showTutorialBombPlace(engine::Node* target) {
     return showTutorial(PlaceBombTutorialLayer::createFromCCB(), target, true);
 }
@@ -38,13 +39,18 @@ bool TutorialController::showTutorialBombExplode(engine::Node* target) {
     return showTutorial(ExplodeBombTutorialLayer::createFromCCB(), target, true);
 }
 
+void TutorialController::setShowingTutorial(TutorialLayer* overlay) {
+    showing_ = overlay;
+}
+
 bool TutorialController::showTutorial(TutorialLayer* overlay, engine::Node* target, bool letsTouchesThrough) {
     if (!overlay || !target || showing_) return false;
-    showing_ = overlay;
     overlay->setEnableAnyTouchPosition(letsTouchesThrough);
     overlay->startAnimations(target);
     const auto siblings = stage_.getChildren();
     stage_.addChild(overlay, siblings.empty() ? 0 : std::max(siblings.back()->getZOrder(), 0));
+    setShowingTutorial(overlay);
+    overlay->setParentController(this);
     return true;
 }
 
@@ -54,8 +60,10 @@ void TutorialController::removeTutorialIfNeeded() {
     if (showing_->getTutorialKey() != eTutorialsKeys::ShowHint)
         player()->setTutorialCompletedFlag(showing_->getTutorialKey());
     showing_->removeFromParent();
-    showing_ = nullptr;
+    setShowingTutorial(nullptr);
 
+    // A waiting overlay that has been seen meanwhile, or has none to show, is dropped so that it holds up none behind
+    // it.
     while (!showing_ && !waiting_.empty()) {
         const Request next = std::move(waiting_.front());
         waiting_.pop_front();

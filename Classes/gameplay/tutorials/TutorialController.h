@@ -11,6 +11,7 @@ class TutorialLayer;
 class TutorialController {
 public:
     TutorialLayer* getShowingTutorial() const { return showing_; }
+    void setShowingTutorial(TutorialLayer* overlay);
 
     /// Unless forced, only one that has not been seen. Answers whether it is now shown or waiting.
     bool showTutorialIfNeeded(eTutorialsKeys key, engine::Node* target, bool force);

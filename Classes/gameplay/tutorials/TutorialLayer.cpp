@@ -57,6 +57,7 @@ TutorialLayer::TutorialLayer()
     setTouchEnabled(true);
 }
 
+// An overlay can't be laid out without any of these, so one that is missing or of another kind refuses the layout.
 bool TutorialLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
     return member.bind("personageNode", personageNode_) || member.bind("textBoxNode", textBoxNode_) ||
            member.bind("textBox", textBoxLabel_) || member.bind("fingerNode", fingerNode_) ||
@@ -130,6 +131,10 @@ void TutorialLayer::showFingerDown() {
     fingerUp_->setVisible(false);
     fingerDown_->setVisible(true);
     fingerDown_->setOpacity(255);
+}
+
+void TutorialLayer::removeTutorial() {
+    if (parentController_) parentController_->removeTutorialIfNeeded();
 }
 
 bool TutorialLayer::onTouchBegan(const engine::Touch& touch) {

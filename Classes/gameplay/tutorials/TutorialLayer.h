@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/NotificationCenter.h"
+#include "gameplay/tutorials/TutorialController.h"
 #include "gameplay/tutorials/TutorialTables.h"
 #include "layout/LayoutOwner.h"
 #include "scene/Layer.h"
@@ -20,6 +21,10 @@ public:
     bool isOneOfTutorialTypes(int mask) const { return (mask & toInt(key_)) == toInt(key_); }
     /// Lets every touch through.
     void setEnableAnyTouchPosition(bool enable) { letsTouchesThrough_ = enable; }
+    TutorialController* getParentController() const { return parentController_; }
+    void setParentController(TutorialController* controller) { parentController_ = controller; }
+    /// Asks the controller that shows it to take it away.
+    void removeTutorial();
     /// Takes the target, and starts tapping it.
     void startAnimations(engine::Node* touchZone);
 
@@ -47,6 +52,7 @@ private:
     std::string className_;
     eTutorialsKeys key_ = eTutorialsKeys::None;
     bool letsTouchesThrough_ = false;
+    TutorialController* parentController_ = nullptr;  // the level scene, which holds this overlay
     engine::Retained<engine::Node> touchZone_;
     engine::Subscription hintBegins_;
     engine::Subscription hintEnds_;
