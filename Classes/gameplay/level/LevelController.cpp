@@ -54,12 +54,17 @@ int LevelController::getBombsCountOfType(eBombTypes kind) const {
     return BombStock::holds(kind) ? stock_[kind] : kNotInLevel;
 }
 
-void LevelController::changeBombsCount(eBombTypes kind, int change) {
-    if (BombStock::holds(kind))
-        stock_[kind] += change;
-    else if (kind == eBombTypes::Super && !GameProgress::sharedProgress()->isTutorialLevel())
-        player()->increaseBonusTypeCountForValue(eBonusTypes::SuperBomb, change);
+int LevelController::changeBombsCount(eBombTypes kind, int change) {
+    int count = kNotInLevel;
+    if (BombStock::holds(kind)) {
+        count = stock_[kind] += change;
+    } else if (kind == eBombTypes::Super) {
+        if (!GameProgress::sharedProgress()->isTutorialLevel())
+            player()->increaseBonusTypeCountForValue(eBonusTypes::SuperBomb, change);
+        count = std::max(player()->getBonusTypeCount(eBonusTypes::SuperBomb), 0);
+    }
     delegate_->levelBombsCountChanged();
+    return count;
 }
 
 bool LevelController::thereAreNoBombsAvoidingBombsWithType(eBombTypes avoided) const {
@@ -75,25 +80,34 @@ eBombTypes LevelController::bombTypeFromAdditionalMiserCondition(eAdditionalCond
     return eBombTypes::None;
 }
 
-bool LevelController::isAdditionalConditionCompleted() const {
-    const eAdditionalConditionTypes condition = parameters_.additionalCondition;
+bool LevelController::analyzeAdditionalCondition(eAdditionalConditionTypes condition) const {
     if (condition == HumanAlive) return people.total > 0 && people.destroyed == 0;
     if (condition == HumanKill) return people.allDestroyed();
+    // A kind that the level doesn't stock reads -1 against the file's 0, so its condition never holds.
     const eBombTypes forbidden = bombTypeFromAdditionalMiserCondition(condition);
     return forbidden != eBombTypes::None && stock_[forbidden] == parameters_.bombs[forbidden];
 }
 
-eAdditionalBonuses LevelController::getBonusGoal() const {
-    if (bonusBoxes.total > 0) return eAdditionalBonuses::BonusBoxes;
-    return goalObjects.total > 0 ? eAdditionalBonuses::GoalObjects : eAdditionalBonuses::None;
+bool LevelController::isAdditionalConditionCompleted(eAdditionalConditionTypes* condition) const {
+    const eAdditionalConditionTypes own = parameters_.additionalCondition;
+    if (condition) *condition = own;
+    return own != None && analyzeAdditionalCondition(own);
 }
 
-bool LevelController::isBonuseReceived() const {
-    switch (getBonusGoal()) {
-        case eAdditionalBonuses::BonusBoxes: return bonusBoxes.allDestroyed();
-        case eAdditionalBonuses::GoalObjects: return goalObjects.allDestroyed();
-        default: return true;
-    }
+bool LevelController::analyzeBonuses(eAdditionalBonuses* goal) const {
+    const auto answer = [goal](eAdditionalBonuses kind, const Tally& tally) {
+        if (goal) *goal = kind;
+        return tally.allDestroyed();
+    };
+    if (bonusBoxes.total > 0) return answer(eAdditionalBonuses::BonusBoxes, bonusBoxes);
+    if (goalObjects.total > 0) return answer(eAdditionalBonuses::GoalObjects, goalObjects);
+    return false;
+}
+
+bool LevelController::analyzeCurrentBonuses() const {
+    eAdditionalBonuses goal = eAdditionalBonuses::None;
+    const bool met = analyzeBonuses(&goal);
+    return met || goal == eAdditionalBonuses::None;
 }
 
 void LevelController::increaseScoreForDestroyedGameObject(int score) {
@@ -132,9 +146,9 @@ void LevelController::analyze() {
 
 void LevelController::analyzeReachedHeight(bool waitsForSuperBombs) {
     const eAdditionalConditionTypes condition = parameters_.additionalCondition;
-    const bool conditionHolds = isAdditionalConditionCompleted();
+    const bool conditionHolds = analyzeCurrentAdditionalCondition();
     // Of the conditions, only killing everybody can still be met with more bombs.
-    if (isBonuseReceived() && (conditionHolds || condition != HumanKill)) return levelFinished();
+    if (analyzeCurrentBonuses() && (conditionHolds || condition != HumanKill)) return levelFinished();
 
     // Bombs that would cost the second star don't count as bombs left.
     const eBombTypes spared = conditionHolds ? bombTypeFromAdditionalMiserCondition(condition) : eBombTypes::None;
@@ -177,11 +191,22 @@ LevelReport LevelController::createLevelReport() {
     LevelReport report;
     report.mainConditionCompleted = analzyeHeight();
     report.additionalCondition = parameters_.additionalCondition;
-    report.additionalConditionPassed = isAdditionalConditionCompleted();
+    report.additionalConditionPassed = analyzeAdditionalCondition(report.additionalCondition);
     if (report.additionalCondition == HumanAlive || report.additionalCondition == HumanKill)
         report.humanType = humanType_;
-    report.bonuses = getBonusGoal();
-    report.bonusesReceived = report.bonuses != eAdditionalBonuses::None && isBonuseReceived();
+    report.bonusesReceived = analyzeBonuses(&report.bonuses);
     if (report.mainConditionCompleted) report.scoresInGameWorld = score_ += winningScore();
+    return report;
+}
+
+LevelReport LevelController::creatBestWinLevelReport() const {
+    LevelReport report;
+    report.mainConditionCompleted = true;
+    report.additionalCondition = parameters_.additionalCondition;
+    report.additionalConditionPassed = true;
+    if (report.additionalCondition == HumanAlive || report.additionalCondition == HumanKill)
+        report.humanType = humanType_;
+    analyzeBonuses(&report.bonuses);
+    report.bonusesReceived = true;
     return report;
 }

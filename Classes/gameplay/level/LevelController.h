@@ -55,15 +55,25 @@ public:
 
     /// Super bombs are the player's own, and a tutorial level lends one.
     int getBombsCountOfType(eBombTypes kind) const;
-    void decrementBombsCountOfType(eBombTypes kind) { changeBombsCount(kind, -1); }
-    void incrementBombsCountOfType(eBombTypes kind) { changeBombsCount(kind, 1); }
+    /// Both answer the new count.
+    int decrementBombsCountOfType(eBombTypes kind) { return changeBombsCount(kind, -1); }
+    int incrementBombsCountOfType(eBombTypes kind) { return changeBombsCount(kind, 1); }
     /// The kind that a condition forbids, if any.
     static eBombTypes bombTypeFromAdditionalMiserCondition(eAdditionalConditionTypes condition);
 
-    /// Whether the second star's condition holds now.
-    bool isAdditionalConditionCompleted() const;
-    /// Whether the third star's goal is met now; true without one.
-    bool isBonuseReceived() const;
+    /// Whether a second-star condition holds now. A miser condition holds while no bomb of its kind was used.
+    bool analyzeAdditionalCondition(eAdditionalConditionTypes condition) const;
+    bool analyzeCurrentAdditionalCondition() const {
+        return analyzeAdditionalCondition(parameters_.additionalCondition);
+    }
+    /// The level's own condition, written to `condition` when it is not null; false in a level without one.
+    bool isAdditionalConditionCompleted(eAdditionalConditionTypes* condition = nullptr) const;
+    /// Whether the level's third-star goal is met, writing the goal to `goal`; false, and `goal` untouched, without
+    /// one.
+    bool analyzeBonuses(eAdditionalBonuses* goal = nullptr) const;
+    /// True also in a level without a goal.
+    bool analyzeCurrentBonuses() const;
+    bool isBonuseReceived() const { return analyzeCurrentBonuses(); }
 
     int getScoresInGameWorld() const { return score_; }
     /// May be negative, but the score never is.
@@ -84,12 +94,13 @@ public:
 
     /// A win also adds its bonuses to the score.
     LevelReport createLevelReport();
+    /// A report of every star, with no score.
+    LevelReport creatBestWinLevelReport() const;
 
 private:
-    void changeBombsCount(eBombTypes kind, int change);
+    int changeBombsCount(eBombTypes kind, int change);
     bool thereAreNoBombsAvoidingBombsWithType(eBombTypes kind) const;
     bool isThereAreNoBombs() const { return thereAreNoBombsAvoidingBombsWithType(eBombTypes::None); }
-    eAdditionalBonuses getBonusGoal() const;
     int winningScore() const;
 
     void resetAnalyzing(bool analyzing);

@@ -106,10 +106,34 @@ TEST_F(Rules, AMiserConditionNeedsItsKindStockedAndUnused) {
     EXPECT_TRUE(rules->isAdditionalConditionCompleted());
 }
 
+TEST_F(Rules, TheThirdStarsGoalIsTheBoxesBeforeOtherGoalObjects) {
+    using enum eAdditionalBonuses;
+    const struct {
+        LevelController::Tally boxes, others;
+        eAdditionalBonuses goal;
+        bool received, metDuringPlay;
+    } cases[] = {
+        {{1, 1}, {1, 0}, BonusBoxes, true, true},
+        {{2, 1}, {1, 1}, BonusBoxes, false, false},
+        {{0, 0}, {2, 2}, GoalObjects, true, true},
+        {{0, 0}, {0, 0}, None, false, true},
+    };
+    for (const auto& each : cases) {
+        start(Condition::None, {Default});
+        rules->bonusBoxes = each.boxes;
+        rules->goalObjects = each.others;
+        const LevelReport report = rules->createLevelReport();
+        EXPECT_EQ(report.bonuses, each.goal);
+        EXPECT_EQ(report.bonusesReceived, each.received);
+        EXPECT_EQ(rules->analyzeCurrentBonuses(), each.metDuringPlay);
+        EXPECT_EQ(rules->creatBestWinLevelReport().bonuses, each.goal);
+    }
+}
+
 TEST_F(Rules, SuperBombsAreThePlayersExceptInATutorial) {
     player().setBonusTypeCount(eBonusTypes::SuperBomb, 3);
     start(Condition::None, {});
-    rules->decrementBombsCountOfType(Super);
+    EXPECT_EQ(rules->decrementBombsCountOfType(Super), 2);
     EXPECT_EQ(rules->getBombsCountOfType(Super), 2);
 
     progress().setCurrentPlayingTutorialKey(eTutorialsKeys::SuperBomb);
