@@ -71,8 +71,8 @@ Beam* Beam::beamWithNameAndParameters(const std::string& name, b2World* world, S
         return nullptr;
     }
     beam->analyseIfBodyIsLong();
-    beam->bombPlacingPolygon_ = VerticesCalculations::computePolygonWithFieldFromPolygon(beam->polygon(), -kBombInset);
-    beam->touchCapturePolygon_ = VerticesCalculations::computePolygonWithFieldFromPolygon(beam->polygon(), kTouchReach);
+    beam->computeBombPlacingPolygon(-kBombInset);
+    beam->computeTouchCapturePolygon(kTouchReach);
     return beam;
 }
 
@@ -80,8 +80,16 @@ Beam* Beam::beamWithParameters(b2World* world, SpriteBatchNodeEXT* batch, const 
                                FragmentCreatingProtocol* fragments, const sBombParameters* bomb) {
     auto* beam = engine::make<Beam>(world, batch, fragments);
     if (!beam->initWithPolygonBrokeDef(def, bomb, true)) return nullptr;
-    beam->bombPlacingPolygon_ = VerticesCalculations::computePolygonWithFieldFromPolygon(beam->polygon(), -kBombInset);
+    beam->computeBombPlacingPolygon(-kBombInset);
     return beam;
+}
+
+void Beam::computeBombPlacingPolygon(float margin) {
+    bombPlacingPolygon_ = VerticesCalculations::computePolygonWithFieldFromPolygon(polygon(), margin);
+}
+
+void Beam::computeTouchCapturePolygon(float margin) {
+    touchCapturePolygon_ = VerticesCalculations::computePolygonWithFieldFromPolygon(polygon(), margin);
 }
 
 void Beam::setParticleBatches(engine::ParticleBatchNode* normal, engine::ParticleBatchNode* additive) {
@@ -109,6 +117,10 @@ std::optional<VerticesCalculations::ClosestPoint> Beam::containsB2Vec2(b2Vec2 wo
         place = VerticesCalculations::findClossestPointToShape(bombPlacingPolygon_, place.point);
     place.point = snapped(place.point);
     return place;
+}
+
+std::optional<VerticesCalculations::ClosestPoint> Beam::containsScreenPoint(engine::Vec2 screenPoint) const {
+    return containsB2Vec2(PlatformParams::convertToBox2D(screenPoint));
 }
 
 std::unique_ptr<AbstractBreaker> Beam::createItsBreaker() const {

@@ -37,6 +37,7 @@ public:
     /// Where on the beam, in its own coordinates, a finger at this point would put a bomb, and how far away that is.
     /// Nothing when the finger is out of reach.
     std::optional<VerticesCalculations::ClosestPoint> containsB2Vec2(b2Vec2 worldPoint) const;
+    std::optional<VerticesCalculations::ClosestPoint> containsScreenPoint(engine::Vec2 screenPoint) const;
 
     // A break that yields no piece leaves the beam whole. Points are in its own coordinates, directions in the world's.
 
@@ -59,6 +60,9 @@ public:
 private:
     const b2PolygonShape& polygon() const;
     void analyseIfBodyIsLong();
+    /// Bombs sit inside the first, which is the outline moved inwards; a finger reaches the beam inside the second.
+    void computeBombPlacingPolygon(float margin);
+    void computeTouchCapturePolygon(float margin);
     std::unique_ptr<AbstractBreaker> createItsBreaker() const;
     sAdditionalDestroyParams destroyParams() const { return {getBodyArea(), long_}; }
     std::vector<sJointCreate> jointsCreateMassiveFromJoints() const;

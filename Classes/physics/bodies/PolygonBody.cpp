@@ -3,6 +3,7 @@
 #include "actions/Actions.h"
 #include "physics/bodies/PolygonShape.h"
 #include "physics/bombs/BombParameters.h"
+#include "physics/fracture/AbstractBreaker.h"
 #include "shell/PlatformParams.h"
 
 using namespace engine::actions;
@@ -64,20 +65,20 @@ bool PolygonBody::createFragmentBodyWithParameters(const sPolygonBodyBrokeDef& d
 
 bool PolygonBody::createSpriteWithPicture(engine::SpriteFrame* picture, bool withBorder) {
     const float points = PlatformParams::PTM_Ratio_Current();
-    const float pixels = points / PlatformParams::PHYSIC_SKINS_Scale();
-    const engine::Vec2 middle = picture->getRect().center();
+    const float skin = PlatformParams::PHYSIC_SKINS_Scale();
+    const std::span<const b2Vec2> outline = outlineOf(*getBody());
+    const sSliceParameters slice{{outline.begin(), outline.end()}, pictureOffset_};
     const engine::Size texture = picture->getTexture()->getSize();
+    const std::vector<engine::Vec2> coordinates = AbstractBreaker::calculateTextCoordsWithParams(
+        slice, AbstractBreaker::calculateTextCoordsCenter(slice, *picture), texture.width * skin,
+        texture.height * skin);
 
     V3F_C4B_T2F_Polygon polygon;
     int count = 0;
-    for (const b2Vec2 corner : outlineOf(*getBody())) {
-        const b2Vec2 onPicture = pixels * (corner + pictureOffset_);
-        polygon.vertices[count++] = {corner.x * points,
-                                     corner.y * points,
-                                     0,
-                                     {},
-                                     (middle.x + onPicture.x) / texture.width,
-                                     (middle.y - onPicture.y) / texture.height};
+    for (const b2Vec2 corner : outline) {
+        polygon.vertices[count] = {corner.x * points,    corner.y * points,   0, {},
+                                   coordinates[count].x, coordinates[count].y};
+        ++count;
     }
     return createSpriteWithPolygon(picture, polygon, count, withBorder);
 }

@@ -1,8 +1,10 @@
 #include "physics/fracture/AbstractBreaker.h"
 
 #include "physics/bodies/PolygonShape.h"
-#include "physics/fracture/CutLine.h"
 #include "physics/fracture/VerticesCalculations.h"
+#include "render/SpriteFrame.h"
+#include "render/Texture.h"
+#include "shell/PlatformParams.h"
 
 namespace {
 
@@ -10,15 +12,6 @@ using Polygon = std::vector<b2Vec2>;
 
 constexpr float kDroppedArea = 0.05f;
 constexpr float kSmallArea = 0.35f;
-
-/// A polygon whose cut fails stands as one piece.
-void cutTheNode(const Polygon& polygon, b2Vec2 point, std::span<const b2Vec2> directions,
-                std::vector<Polygon>& leaves) {
-    const auto halves = directions.empty() ? std::nullopt : cutBySliceLineWithParams(polygon, {point, directions[0]});
-    if (!halves) return leaves.push_back(polygon);
-    cutTheNode(halves->rightDown, point, directions.subspan(1), leaves);
-    cutTheNode(halves->leftUp, point, directions.subspan(1), leaves);
-}
 
 void calculateNewCentersAndRelativeVertexes(sPolygonBodyBrokeDef& piece) {
     Polygon& vertices = piece.slice.physicsVertices;
@@ -42,6 +35,44 @@ void calculateForceForFragment(sPolygonBodyBrokeDef& piece, b2Vec2 forcePoint) {
 
 }  // namespace
 
+engine::Vec2 AbstractBreaker::calculateTextCoordsCenter(const sSliceParameters& node,
+                                                        const engine::SpriteFrame& picture) {
+    const float pixels = PlatformParams::PTM_Ratio_Current() / PlatformParams::PHYSIC_SKINS_Scale();
+    const engine::Vec2 middle = picture.getRect().center();
+    const engine::Size texture = picture.getTexture()->getSize();
+    return {(middle.x + pixels * node.pictureOffset.x) / texture.width,
+            (middle.y - pixels * node.pictureOffset.y) / texture.height};
+}
+
+std::vector<engine::Vec2> AbstractBreaker::calculateTextCoordsWithParams(const sSliceParameters& node,
+                                                                         engine::Vec2 origin, float width,
+                                                                         float height) {
+    const float points = PlatformParams::PTM_Ratio_Current();
+    std::vector<engine::Vec2> coordinates;
+    for (const b2Vec2 vertex : node.physicsVertices)
+        coordinates.push_back({origin.x + vertex.x * points / width, origin.y - vertex.y * points / height});
+    return coordinates;
+}
+
+std::optional<std::pair<sSliceParameters, sSliceParameters>> AbstractBreaker::cutSingleNode(
+    const sSliceParameters& node, const sCutLine* line) {
+    if (!line) return std::nullopt;
+    auto halves = cutBySliceLineWithParams(node.physicsVertices, *line);
+    if (!halves) return std::nullopt;
+    return std::pair{sSliceParameters{std::move(halves->rightDown), node.pictureOffset},
+                     sSliceParameters{std::move(halves->leftUp), node.pictureOffset}};
+}
+
+void AbstractBreaker::cutTheNode(const sSliceParameters& node, b2Vec2 point, std::span<const b2Vec2> directions,
+                                 std::vector<sSliceParameters>& leaves) {
+    const std::optional<sCutLine> line =
+        directions.empty() ? std::nullopt : std::optional<sCutLine>{{point, directions[0]}};
+    auto children = cutSingleNode(node, line ? &*line : nullptr);
+    if (!children) return leaves.push_back(node);
+    cutTheNode(children->first, point, directions.subspan(1), leaves);
+    cutTheNode(children->second, point, directions.subspan(1), leaves);
+}
+
 AbstractBreaker::Pieces AbstractBreaker::createBrokesOfSlicingPolygonAndPTD(const sPolygonBodyBrokeDef& beam,
                                                                             b2Vec2 point, b2Vec2 direction) const {
     return cutThePolygonWithCutTree(beam, point, {turned(direction, -beam.angle)});
@@ -49,14 +80,14 @@ AbstractBreaker::Pieces AbstractBreaker::createBrokesOfSlicingPolygonAndPTD(cons
 
 AbstractBreaker::Pieces AbstractBreaker::cutThePolygonWithCutTree(const sPolygonBodyBrokeDef& beam, b2Vec2 point,
                                                                   std::initializer_list<b2Vec2> directions) {
-    std::vector<Polygon> leaves;
-    cutTheNode(beam.slice.physicsVertices, point, directions, leaves);
+    std::vector<sSliceParameters> leaves;
+    cutTheNode(beam.slice, point, directions, leaves);
 
     Pieces pieces;
-    for (Polygon& leaf : leaves) {
-        const float area = VerticesCalculations::areaOfPolygon(leaf);
+    for (sSliceParameters& leaf : leaves) {
+        const float area = VerticesCalculations::areaOfPolygon(leaf.physicsVertices);
         sPolygonBodyBrokeDef piece = beam;
-        piece.slice.physicsVertices = std::move(leaf);
+        piece.slice = std::move(leaf);
         piece.isSmall = area <= kSmallArea;
         calculateNewCentersAndRelativeVertexes(piece);
         calculateVelocities(beam, piece);

@@ -31,6 +31,17 @@ float VerticesCalculations::areaOfPolygon(std::span<const b2Vec2> vertices) {
     return twice / 2;
 }
 
+float VerticesCalculations::areaOfPolygonsBouningBox(std::span<const b2Vec2> vertices) {
+    if (vertices.empty()) return 0;
+    b2Vec2 lower = vertices[0];
+    b2Vec2 upper = vertices[0];
+    for (const b2Vec2 vertex : vertices) {
+        lower = b2Min(lower, vertex);
+        upper = b2Max(upper, vertex);
+    }
+    return (upper.x - lower.x) * (upper.y - lower.y);
+}
+
 ClosestPoint VerticesCalculations::findClossestPointToShape(const b2Shape& shape, b2Vec2 point) {
     if (shape.GetType() == b2Shape::e_circle) return findClossestPointToCircleShapeFromPoint(shape, point);
     if (shape.GetType() == b2Shape::e_polygon)

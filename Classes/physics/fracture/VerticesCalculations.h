@@ -17,6 +17,7 @@ public:
     static bool isPolygonToSmallForPhysicsEngine(std::span<const b2Vec2> vertices);
     /// Positive for counter-clockwise vertices.
     static float areaOfPolygon(std::span<const b2Vec2> vertices);
+    static float areaOfPolygonsBouningBox(std::span<const b2Vec2> vertices);
 
     /// The nearest point of the outline, for a point outside it. A circle is taken as centred on the origin.
     static ClosestPoint findClossestPointToShape(const b2Shape& shape, b2Vec2 point);
