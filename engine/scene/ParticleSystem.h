@@ -12,6 +12,7 @@ public:
     ParticleSystem(const ParticleDefinition& definition, SpriteFrame* frame);
 
     const ParticleDefinition& getDefinition() const { return definition_; }
+    SpriteFrame* getFrame() const { return frame_; }
     void setFrame(SpriteFrame* frame) { frame_ = frame; }
     void setBlendFunc(BlendFunc blend) { definition_.blend = blend; }
 

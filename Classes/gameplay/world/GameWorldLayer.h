@@ -7,14 +7,19 @@
 #include "gameplay/level/LevelFileParser.h"
 #include "physics/contacts/ContactListener.h"
 #include "physics/contacts/ContactResult.h"
-#include "physics/explosions/ExplosionAnimator.h"
 #include "physics/fracture/FragmentCreatingProtocol.h"
 #include "physics/objects/ScriptBody.h"
 #include "scene/Layer.h"
 
 class Beam;
+class Bomb;
+class ExplosionAnimator;
 class LensProtocol;
 class MainHeroInGame;
+
+namespace engine {
+class SpriteBatchNode;
+}  // namespace engine
 
 /// Where a level's building stands. It owns the physics world and every object in it, runs the tick, and is the
 /// player's hand: placing bombs, setting them off, using bonuses. Each concern has a source file of its own.
@@ -96,6 +101,13 @@ private:
         bool lensShown = false;
         bool restsOnPlacedBomb = false;
     };
+    /// Where the blasts and the burning beams draw.
+    struct EffectBatches {
+        engine::SpriteBatchNode* explosions;
+        engine::SpriteBatchNode* explosionsAdditive;
+        engine::ParticleBatchNode* particles;
+        engine::ParticleBatchNode* additiveParticles;
+    };
     struct BeamSpot {
         Beam* beam = nullptr;
         b2Vec2 point{0, 0};
@@ -137,6 +149,7 @@ private:
     // GameWorldLayerExplosions.cpp
     void startDamage();
     void makeOneExplosion();
+    ExplosionAnimator* explosionAnimationForBomb(const Bomb& bomb) const;
     void makeExplosionByBomb(Bomb* bomb);
     void makeExplosionWithBombTypeInPoint(eBombTypes type, b2Vec2 position);
     void makeDestractionByBomb(Bomb& bomb);
@@ -162,7 +175,7 @@ private:
     SpriteBatchNodeEXT* bombsBatch_ = nullptr;
     ScriptBody::Stage commonStage_{};
     ScriptBody::Stage locationStage_{};
-    ExplosionAnimator::Batches effects_{};
+    EffectBatches effects_{};
     MainHeroInGame* mainHero_ = nullptr;
 
     Finger finger_;

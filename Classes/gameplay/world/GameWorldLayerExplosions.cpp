@@ -10,6 +10,10 @@
 #include "physics/bodies/Beam.h"
 #include "physics/bombs/Bomb.h"
 #include "physics/bombs/ShrapnelBody.h"
+#include "physics/explosions/DynamiteExplosion.h"
+#include "physics/explosions/FreezeExplosion.h"
+#include "physics/explosions/LaserExplosion.h"
+#include "physics/explosions/VacuumExplosion.h"
 #include "physics/objects/ScriptBodyAnimated.h"
 #include "shell/Notifications.h"
 #include "shell/PlatformParams.h"
@@ -87,6 +91,20 @@ void GameWorldLayer::makeOneExplosion() {
     scheduleOnce(kChain, makeAnotherExplosion, bomb->getBombType() == Freeze ? kFreezeSeconds : kFuseSeconds);
 }
 
+ExplosionAnimator* GameWorldLayer::explosionAnimationForBomb(const Bomb& bomb) const {
+    const auto [explosions, glowingExplosions, particles, glowingParticles] = effects_;
+    switch (bomb.getBombType()) {
+        case Powerful: return DynamitePowerfullExplosion::createWithSpriteBatchNode(explosions, glowingParticles);
+        case Vacuum: return VacuumExplosion::createWithBatchNodes(explosions, glowingParticles);
+        case Fire:
+        case BarrelFire: return FireExplosion::createWithBatchNodes(glowingExplosions, glowingParticles);
+        case Freeze: return FreezeExplosion::createWithSpriteBatchNode(explosions, glowingParticles, particles);
+        case Laser: return LaserExplosion::createWithSpriteBatchNode(explosions, glowingParticles);
+        case Super: return SuperBombExplosion::createWithSpriteBatchNode(explosions, glowingParticles);
+        default: return DynamiteExplosion::createWithSpriteBatchNode(explosions, glowingParticles);
+    }
+}
+
 void GameWorldLayer::makeExplosionByBomb(Bomb* bomb) {
     if (bomb->getBombType() == Super) {
         engine::postNotification(notifications::kSuperBombEarthquake);
@@ -95,8 +113,12 @@ void GameWorldLayer::makeExplosionByBomb(Bomb* bomb) {
             StatisticsManager::bonuseUse(progress->currentPlayingChapterNumber, progress->currentPlayingLevelNumber,
                                          eBonusTypes::SuperBomb);
     }
-    ExplosionAnimator* animation =
-        ExplosionAnimator::createForBomb(effects_, bomb, [this](Bomb& exploded) { makeDestractionByBomb(exploded); });
+    ExplosionAnimator* animation = explosionAnimationForBomb(*bomb);
+    animation->setPosition(bomb->getPosition());
+    animation->setScale(PlatformParams::PHYSIC_SKINS_Scale());
+    animation->setBomb(bomb);
+    animation->setExplodeSelector([this](Bomb& exploded) { makeDestractionByBomb(exploded); });
+    animation->setRotation(bomb->getRotation());
     addChild(animation);
     animation->startAnimation();
     SoundManager::sharedManger()->playBombExplosionSound(bomb->getBombType());

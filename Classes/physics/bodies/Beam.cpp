@@ -37,7 +37,7 @@ constexpr float kCharSeconds = 2;
 constexpr float kFrostSeconds = 1;
 constexpr engine::Color3 kCharred{100, 100, 100};
 
-constexpr ParticleEffect kFlames{eCachedFilesDictionariesKeys::Burning, "flame_particle.png", 18};
+constexpr ParticleEffect kFlames{eCachedFilesDictionariesKeys::Burning, "burn_particle.png", 18};
 constexpr ParticleEffect kErosion{eCachedFilesDictionariesKeys::Erosion, "fire_particle.png", 19};
 constexpr ParticleEffect kFrost{eCachedFilesDictionariesKeys::FreezingEffect, "freeze_particle.png", 20};
 
@@ -218,14 +218,13 @@ void Beam::startBurn() {
     if (getMaterialType() != Wood || burning_ || destroyed_) return;
     reportDestruction();
     burning_ = true;
-    // Flames are painted over the sky: added light would bleach them to white on a day's.
-    charAndDie(kFlames, normalParticles_);
+    charAndDie(kFlames, additiveParticles_);
 }
 
 void Beam::startErosion() {
     if (destroyed_ || burning_ || eroding_) return;
     eroding_ = true;
-    charAndDie(kErosion, normalParticles_);
+    charAndDie(kErosion, additiveParticles_);
 }
 
 void Beam::charAndDie(const ParticleEffect& effect, engine::ParticleBatchNode* batch) {

@@ -14,23 +14,25 @@ using Key = eCachedFilesDictionariesKeys;
 
 namespace {
 
+constexpr DynamiteExplosion::sLeaves kDynamiteLeaves{5, 0.5f, 1};
+constexpr DynamiteExplosion::sLeaves kPowerfulLeaves{12, 1, 1.2f};
+constexpr DynamiteExplosion::sLeaves kFireLeaves{5, 1, 1};
+constexpr DynamiteExplosion::sLeaves kSuperBombLeaves{12, 1.3f, 2};
+
 constexpr unsigned kLeafFrames = 25;
 constexpr float kSecondsPerFrame = 0.024f;
-constexpr float kSmokeFromFrame = 6;  // where the fireball starts to darken
-constexpr float kClearingFrames = 8;
 
-constexpr ParticleEffect kFlash{Key::DynamiteSpotlight, "spotlight_particle.png", 2};
-// Flames and the ring are painted over the sky, since added light bleaches to white on a day's; only the glow adds.
-constexpr ParticleEffect kFireFlames[] = {
+constexpr ParticleEffect kFlash[] = {{Key::DynamiteSpotlight, "spotlight_particle.png", 2}};
+constexpr ParticleEffect kFireEffects[] = {
     {Key::FireExplosionRing, "fire_hole.png", 4},
-    {Key::FireExplosion, "flame_particle.png", 1, 0.2f},
+    {Key::FireExplosion, "fire_particle.png", 1, 0.2f},
+    {Key::FireSpotlight, "spotlight_particle.png", 3, 0.2f},
 };
-constexpr ParticleEffect kFireGlow{Key::FireSpotlight, "spotlight_particle.png", 3, 0.2f};
-// Painted over the sky like the fire's flames, so that the violet stays violet on a day's.
 constexpr ParticleEffect kSuperEffects[] = {
     {Key::SuperBombExplosion1, "fire_particle.png", 13},
     {Key::SuperBombExplosion2, "fire_particle.png", 14},
 };
+constexpr engine::Color3 kFireLeafTint{255, 150, 100};
 
 std::string leafFrameName(unsigned frame) {
     return engine::format("Boom_%.2u.tga", frame);
@@ -49,56 +51,78 @@ engine::Action* waitForLeaf(int index) {
 
 }  // namespace
 
-engine::Sprite* DynamiteExplosion::addLeaf(int index, float scale, engine::SpriteBatchNode* batch) const {
-    engine::Sprite* leaf = addSprite(leafFrameName(0), batch);
-    leaf->setRotation(180 * engine::randomUnit());
-    leaf->setScale(getScale() * scale);
-    leaf->runAction(sequence({waitForLeaf(index), animate(leafFrames(), kSecondsPerFrame), removeSelf()}));
-    return leaf;
+DynamiteExplosion::DynamiteExplosion() : DynamiteExplosion(kDynamiteLeaves) {}
+
+DynamiteExplosion::DynamiteExplosion(const sLeaves& leaves)
+    : leafSpread_(engine::Vec2{1, 1} * (leaves.spread * PlatformParams::PTM_Ratio_Current())),
+      leafCount_(leaves.count),
+      leafScale_(leaves.scale) {}
+
+DynamitePowerfullExplosion::DynamitePowerfullExplosion() : DynamiteExplosion(kPowerfulLeaves) {}
+
+FireExplosion::FireExplosion() : DynamiteExplosion(kFireLeaves) {}
+
+SuperBombExplosion::SuperBombExplosion() : DynamiteExplosion(kSuperBombLeaves) {}
+
+DynamiteExplosion* DynamiteExplosion::createWithSpriteBatchNode(engine::SpriteBatchNode* spriteBatch,
+                                                                engine::ParticleBatchNode* additiveBatch) {
+    return createWithBatches<DynamiteExplosion>(spriteBatch, additiveBatch);
 }
 
-void DynamiteExplosion::scatterLeaves(int count, float spread, float scale) const {
-    for (int i = 0; i < count; ++i)
-        addLeaf(i, scale, batches_.sprites)->setPosition(getPosition() + randomOffset(spread));
+DynamitePowerfullExplosion* DynamitePowerfullExplosion::createWithSpriteBatchNode(
+    engine::SpriteBatchNode* spriteBatch, engine::ParticleBatchNode* additiveBatch) {
+    return createWithBatches<DynamitePowerfullExplosion>(spriteBatch, additiveBatch);
+}
+
+FireExplosion* FireExplosion::createWithBatchNodes(engine::SpriteBatchNode* spriteBatch,
+                                                   engine::ParticleBatchNode* additiveBatch) {
+    return createWithBatches<FireExplosion>(spriteBatch, additiveBatch);
+}
+
+SuperBombExplosion* SuperBombExplosion::createWithSpriteBatchNode(engine::SpriteBatchNode* spriteBatch,
+                                                                  engine::ParticleBatchNode* additiveBatch) {
+    return createWithBatches<SuperBombExplosion>(spriteBatch, additiveBatch);
+}
+
+std::span<const ParticleEffect> DynamiteExplosion::particleEffects() const {
+    return kFlash;
+}
+
+std::span<const ParticleEffect> SuperBombExplosion::particleEffects() const {
+    return kSuperEffects;
+}
+
+engine::Sprite* DynamiteExplosion::addLeaf(int index) const {
+    engine::Sprite* leaf = addSprite(leafFrameName(0));
+    leaf->setRotation(180 * engine::randomUnit());
+    leaf->setScale(getScale() * leafScale_);
+    leaf->runAction(sequence({waitForLeaf(index), animate(leafFrames(), kSecondsPerFrame), endOfShow(leaf)}));
+    return leaf;
 }
 
 void DynamiteExplosion::startAnimation() {
     explodeCallBack();
-    scatterLeaves(5, 0.5f, 1);
-    addParticleAnimation(kFlash);
-}
-
-void DynamitePowerfullExplosion::startAnimation() {
-    explodeCallBack();
-    scatterLeaves(12, 1, 1.2f);
-    addParticleAnimation(kFlash);
-}
-
-// Many leaves near their drawn size roll out wider than a few blown-up ones, and stay sharp on a large screen.
-void SuperBombExplosion::startAnimation() {
-    explodeCallBack();
-    scatterLeaves(20, 1.4f, 1.25f);
-    addParticleAnimation(kFlash);
-    for (const ParticleEffect& effect : kSuperEffects) addParticleAnimation(effect, false);
+    if (!getSpriteBatchNode()) return;
+    for (int i = 0; i < leafCount_; ++i) {
+        const engine::Vec2 offset{leafSpread_.x * engine::randomSigned(), leafSpread_.y * engine::randomSigned()};
+        addLeaf(i)->setPosition(getPosition() + offset);
+    }
+    for (const ParticleEffect& effect : particleEffects()) addParticleAnimation(effect);
 }
 
 void FireExplosion::startAnimation() {
-    constexpr int kLeaves = 5;
-    constexpr float kNearest = 0.5f;  // world units; a leaf ends between this and twice as far out on each axis
     constexpr float kDriftSeconds = 0.6f;
 
     explodeCallBack();
-    for (const ParticleEffect& effect : kFireFlames) addParticleAnimation(effect, false);
-    addParticleAnimation(kFireGlow);
-    const float nearest = kNearest * PlatformParams::PTM_Ratio_Current();
-    for (int i = 0; i < kLeaves; ++i) {
-        engine::Sprite* leaf = addLeaf(i, 1, batches_.sprites);
-        // Hotter than a plain blast while it burns, then back to the sheet's own soot as it turns to smoke.
-        leaf->setColor({255, 185, 120});
-        leaf->runAction(sequence({waitForLeaf(i), delay(kSmokeFromFrame * kSecondsPerFrame),
-                                  tintTo(kClearingFrames * kSecondsPerFrame, engine::kWhite)}));
-        const engine::Vec2 offset = randomOffset(kNearest);
-        const engine::Vec2 outwards{std::copysign(nearest, offset.x), std::copysign(nearest, offset.y)};
+    for (const ParticleEffect& effect : kFireEffects) addParticleAnimation(effect);
+    if (!getSpriteBatchNode()) return;
+    // Each leaf ends between half the spread and the whole of it from the middle, on each axis.
+    const engine::Vec2 half = getLeafSpread() * 0.5f;
+    for (int i = 0; i < getLeafCount(); ++i) {
+        engine::Sprite* leaf = addLeaf(i);
+        leaf->setColor(kFireLeafTint);
+        const engine::Vec2 offset{half.x * engine::randomSigned(), half.y * engine::randomSigned()};
+        const engine::Vec2 outwards{std::copysign(half.x, offset.x), std::copysign(half.y, offset.y)};
         leaf->runAction(sequence({waitForLeaf(i), moveTo(kDriftSeconds, getPosition() + offset + outwards)}));
     }
 }

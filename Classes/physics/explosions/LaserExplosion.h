@@ -2,10 +2,11 @@
 
 #include "physics/explosions/ExplosionAnimator.h"
 
-/// A line of light that shoots out both ways across the bomb's beam.
+/// A line of light that shoots out both ways along the bomb. The blast takes effect a little later.
 class LaserExplosion : public ExplosionAnimator {
 public:
-    using ExplosionAnimator::ExplosionAnimator;
+    static LaserExplosion* createWithSpriteBatchNode(engine::SpriteBatchNode* spriteBatch,
+                                                     engine::ParticleBatchNode* additiveBatch);
 
     void startAnimation() override;
 };

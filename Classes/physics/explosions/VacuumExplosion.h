@@ -2,10 +2,11 @@
 
 #include "physics/explosions/ExplosionAnimator.h"
 
-/// A sphere that draws in and swallows the bomb's beam.
+/// A sphere that draws in and swallows the bomb's beam. The blast takes effect once it has closed.
 class VacuumExplosion : public ExplosionAnimator {
 public:
-    using ExplosionAnimator::ExplosionAnimator;
+    static VacuumExplosion* createWithBatchNodes(engine::SpriteBatchNode* spriteBatch,
+                                                 engine::ParticleBatchNode* additiveBatch);
 
     void startAnimation() override;
 };

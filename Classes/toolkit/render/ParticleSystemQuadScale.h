@@ -11,6 +11,7 @@ public:
     static ParticleSystemQuadScale* createWithParams(const engine::Dictionary& definition, engine::SpriteFrame* frame,
                                                      float scale);
 
+    float getStartDelay() const { return startDelay_; }
     void setStartDelay(float seconds) { startDelay_ = seconds; }
     /// Kept for the owner: where on it the effect rides.
     engine::Vec2 getRelativePosition() const { return relativePosition_; }
