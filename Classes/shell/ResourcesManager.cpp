@@ -125,7 +125,15 @@ void ResourcesManager::loadPhysicsModels() {
 }
 
 void ResourcesManager::loadGameWorldResourcesCommon() {
+    loadGameObjectsCommonResources();
+    loadDecorsCommonResources();
+}
+
+void ResourcesManager::loadGameObjectsCommonResources() {
     gameObjectsTexture_ = loadSheet(kGameObjectsSheet);
+}
+
+void ResourcesManager::loadDecorsCommonResources() {
     commonDecorTexture_ = loadSheet(kCommonDecorSheet);
 }
 
@@ -137,31 +145,70 @@ void ResourcesManager::loadResourcesForLocationIfNeeded(eLOCATION_TYPE location,
     if (location == location_ && dayTime == dayTime_) return;
 
     // Frame names are the same in every location, so the old sheets must go before the new ones come.
-    if (location_ != eLOCATION_TYPE::None) {
-        unloadSheet(pathToLocationsGameWorld(location_, dayTime_));
-        unloadSheet(pathToLocationsMap(location_, dayTime_));
-        engine::textureCache::remove(pathToMapAnimatedLocationSpecific(location_) + ".png");
-        if (location != location_) unLoadGameWorldObjectsForLocation(location_);
+    if (location == location_) {
+        unLoadGameWorldBackgroundForLocation(location_, dayTime_);
+        unLoadLocationMenuResources(location_, dayTime_);
+        loadGameWorldBackroundForLocation(location, dayTime);
+    } else {
+        if (location_ != eLOCATION_TYPE::None) {
+            unLoadGameWorldBackgroundForLocation(location_, dayTime_);
+            unLoadGameWorldObjectsForLocation(location_);
+            unLoadLocationMenuResources(location_, dayTime_);
+        }
+        loadGameWorldBackroundForLocation(location, dayTime);
+        loadGameWorldObjectsForLocation(location);
     }
-    loadSheet(pathToLocationsGameWorld(location, dayTime));
-    if (location != location_) loadGameWorldObjectsForLocation(location);
-    loadSheet(pathToLocationsMap(location, dayTime));
+    loadLocationMenuResources(location, dayTime);
     location_ = location;
     dayTime_ = dayTime;
 }
 
-void ResourcesManager::loadGameWorldObjectsForLocation(eLOCATION_TYPE location) {
+void ResourcesManager::loadGameWorldBackroundForLocation(eLOCATION_TYPE location, eDayTime dayTime) {
+    loadSheet(pathToLocationsGameWorld(location, dayTime));
+}
+
+void ResourcesManager::unLoadGameWorldBackgroundForLocation(eLOCATION_TYPE location, eDayTime dayTime) {
+    unloadSheet(pathToLocationsGameWorld(location, dayTime));
+}
+
+void ResourcesManager::loadGameObjectsLocationSpecificResources(eLOCATION_TYPE location) {
     locationDecorTexture_ = loadSheet(pathToGameObjectLocationSpecific(location));
 }
 
-void ResourcesManager::unLoadGameWorldObjectsForLocation(eLOCATION_TYPE location) {
-    engine::textureCache::remove(pathToGameObjectsAnimatedLocationSpecific(location) + ".png");
+void ResourcesManager::unLoadGameObjectsLocationSpecificResources(eLOCATION_TYPE location) {
     unloadSheet(pathToGameObjectLocationSpecific(location));
-    locationDecorTexture_ = nullptr;
+    locationDecorTexture_ = nullptr;  // so that nothing draws with a texture that is gone
+}
+
+void ResourcesManager::loadGameObjectsAnimatedLocationspecificRecources(eLOCATION_TYPE location) {
+    animatedDecorAtlas_ = pathToGameObjectsAnimatedLocationSpecific(location);
+}
+
+void ResourcesManager::unLoadGameObjectsAnimatedLocationspecificRecources(eLOCATION_TYPE location) {
+    engine::textureCache::remove(pathToGameObjectsAnimatedLocationSpecific(location) + ".png");
+}
+
+void ResourcesManager::loadGameWorldObjectsForLocation(eLOCATION_TYPE location) {
+    loadGameObjectsLocationSpecificResources(location);
+    loadGameObjectsAnimatedLocationspecificRecources(location);
+}
+
+void ResourcesManager::unLoadGameWorldObjectsForLocation(eLOCATION_TYPE location) {
+    unLoadGameObjectsAnimatedLocationspecificRecources(location);
+    unLoadGameObjectsLocationSpecificResources(location);
+}
+
+void ResourcesManager::loadLocationMenuResources(eLOCATION_TYPE location, eDayTime dayTime) {
+    loadSheet(pathToLocationsMap(location, dayTime));
+}
+
+void ResourcesManager::unLoadLocationMenuResources(eLOCATION_TYPE location, eDayTime dayTime) {
+    unloadSheet(pathToLocationsMap(location, dayTime));
+    engine::textureCache::remove(pathToMapAnimatedLocationSpecific(location) + ".png");
 }
 
 std::string ResourcesManager::getGameObjectsAnimatedLocationSpecificAtlasPath() const {
-    return pathToGameObjectsAnimatedLocationSpecific(location_) + ".atlas";
+    return animatedDecorAtlas_ + ".atlas";
 }
 
 std::string ResourcesManager::getMapAnimatedLocationSpecificAtlatPath(eLOCATION_TYPE location) {
@@ -182,4 +229,8 @@ std::string ResourcesManager::getPathToSpineAnimation(std::string_view name) {
 
 std::string ResourcesManager::chapterSpriteNameOfLocation(eLOCATION_TYPE location, eDayTime dayTime) {
     return format("%s%s.png", namesOf(location).chapterPicture, daySuffix(dayTime));
+}
+
+const char* stringFromDayTime(eDayTime dayTime) {
+    return dayTime == eDayTime::Day ? "day" : "night";
 }

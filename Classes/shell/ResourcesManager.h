@@ -23,9 +23,23 @@ public:
     void loadEffectsResources();
     void loadPhysicsModels();
     void loadGameWorldResourcesCommon();
+    void loadGameObjectsCommonResources();
+    void loadDecorsCommonResources();
     void unLoadLoadingBackgroundTexture();
 
     void loadResourcesForLocationIfNeeded(eLOCATION_TYPE location, eDayTime dayTime);
+    void loadGameWorldBackroundForLocation(eLOCATION_TYPE location, eDayTime dayTime);
+    void unLoadGameWorldBackgroundForLocation(eLOCATION_TYPE location, eDayTime dayTime);
+    void loadGameObjectsLocationSpecificResources(eLOCATION_TYPE location);
+    void unLoadGameObjectsLocationSpecificResources(eLOCATION_TYPE location);
+    /// Only remembers the atlas: the decor's skeletons load it themselves.
+    void loadGameObjectsAnimatedLocationspecificRecources(eLOCATION_TYPE location);
+    void unLoadGameObjectsAnimatedLocationspecificRecources(eLOCATION_TYPE location);
+    void loadGameWorldObjectsForLocation(eLOCATION_TYPE location);
+    void unLoadGameWorldObjectsForLocation(eLOCATION_TYPE location);
+    void loadLocationMenuResources(eLOCATION_TYPE location, eDayTime dayTime);
+    /// The map page's sheet and the texture of its skeletons.
+    void unLoadLocationMenuResources(eLOCATION_TYPE location, eDayTime dayTime);
     eLOCATION_TYPE getResourcesLocation() const { return location_; }
     eDayTime getResourcesDayTime() const { return dayTime_; }
 
@@ -41,12 +55,10 @@ public:
     static std::string chapterSpriteNameOfLocation(eLOCATION_TYPE location, eDayTime dayTime);
 
 private:
-    void loadGameWorldObjectsForLocation(eLOCATION_TYPE location);
-    void unLoadGameWorldObjectsForLocation(eLOCATION_TYPE location);
-
     engine::Retained<engine::Texture> gameObjectsTexture_;
     engine::Retained<engine::Texture> commonDecorTexture_;
     engine::Retained<engine::Texture> locationDecorTexture_;
+    std::string animatedDecorAtlas_;
     eLOCATION_TYPE location_ = eLOCATION_TYPE::None;
     eDayTime dayTime_ = eDayTime::None;
 };

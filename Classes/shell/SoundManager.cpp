@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Log.h"
 #include "core/Text.h"
 #include "metagame/progress/GameProgress.h"
 #include "shell/services/SystemWrapper.h"
@@ -13,9 +14,6 @@ namespace {
 
 constexpr float kRepeatSeconds = 0.3f;
 constexpr int kBeamVariants = 3;
-
-const std::string kInterfaceFolder = "sounds/interface/";
-const std::string kGameplayFolder = "sounds/gameplay/";
 
 constexpr const char* kBombPlaced = "others/placing_of_bomb.mp3";
 constexpr const char* kInventoryChange = "others/inventory_change_bomb.mp3";
@@ -32,6 +30,13 @@ constexpr std::pair<eBombTypes, const char*> kExplosions[] = {
     {eBombTypes::Shrapnel, "bomb_shrapnel"}, {eBombTypes::Freeze, "bomb_freeze"},
     {eBombTypes::Laser, "bomb_laser"},       {eBombTypes::Super, "super_bomb"},
     {eBombTypes::BarrelFire, "bomb_barrel"}, {eBombTypes::BarrelBoxEffect, "bomb_barrel"},
+};
+
+// The Chinese one's first letter is a Cyrillic "с", as the file is named.
+constexpr std::pair<eLOCATION_TYPE, const char*> kLocationOpenings[] = {
+    {eLOCATION_TYPE::GreatBritain, "map_briton_appearance.mp3"},
+    {eLOCATION_TYPE::China, "map_\u0441hinese_appearance.mp3"},
+    {eLOCATION_TYPE::Arabic, "map_arab_appearance.mp3"},
 };
 
 constexpr std::pair<eMaterialTypes, const char*> kBeamMaterials[] = {
@@ -129,8 +134,12 @@ void SoundManager::startPlayingMenuMusic() {
     playMusic("sounds/menu_music.mp3");
 }
 
+std::string SoundManager::backgroundMusicNameForLocationType(eLOCATION_TYPE location) {
+    return kGameplayFolder + format("back_music/backmusic_%s.mp3", wordFor(kTunes, location));
+}
+
 void SoundManager::startPlayingGameWorldMusic(eLOCATION_TYPE location) {
-    playMusic(kGameplayFolder + format("back_music/backmusic_%s.mp3", wordFor(kTunes, location)));
+    playMusic(backgroundMusicNameForLocationType(location));
 }
 
 void SoundManager::turnBackgroundMusic(bool on) {
@@ -145,18 +154,23 @@ void SoundManager::stopSoundWithID(SoundId sound) {
     audio::stopEffect(sound);
 }
 
-SoundManager::SoundId SoundManager::playInterfaceSound(const std::string& name) {
-    return audio::playEffect(kInterfaceFolder + name);
+void SoundManager::pause() {
+    audio::pauseAll();
 }
 
-SoundManager::SoundId SoundManager::playGameSound(const std::string& name) {
+void SoundManager::resume() {
+    audio::resumeAll();
+}
+
+SoundManager::SoundId SoundManager::playSoundFromPath(const std::string& path, bool rateLimited) {
+    if (!rateLimited) return audio::playEffect(path);
     const double now = SystemWrapper::absoluteTime();
-    const auto [entry, isFirst] = lastPlayed_.try_emplace(name, now);
+    const auto [entry, isFirst] = lastPlayed_.try_emplace(path, now);
     // A clock that was set back must not silence the world until it has caught up.
     const double elapsed = now - entry->second;
     if (!isFirst && elapsed >= 0 && elapsed <= kRepeatSeconds) return kNoSound;
     entry->second = now;
-    return audio::playEffect(kGameplayFolder + name);
+    return audio::playEffect(path);
 }
 
 SoundManager::SoundId SoundManager::playStartGameSound() {
@@ -195,6 +209,25 @@ SoundManager::SoundId SoundManager::playContratChangedStatusSound() {
     return playInterfaceSound("map_contract_change_status.mp3");
 }
 
+SoundManager::SoundId SoundManager::playSoundOfElixirUsing() {
+    return playInterfaceSound("interface_elixir_use.mp3");
+}
+
+SoundManager::SoundId SoundManager::playBuildingProfitCollectSound() {
+    return playInterfaceSound("map_building_profit_collect.mp3");
+}
+
+SoundManager::SoundId SoundManager::playMapPathTraceSound() {
+    return playInterfaceSound("map_path_trace.mp3");
+}
+
+SoundManager::SoundId SoundManager::playNewLocationOpenningSound(eLOCATION_TYPE location) {
+    const char* sound = wordFor(kLocationOpenings, location);
+    if (*sound) return playInterfaceSound(sound);
+    engine::log("ERROR. Can't play sound for such location type.");
+    return kNoSound;
+}
+
 SoundManager::SoundId SoundManager::playbombPlacedSound() {
     return playGameSound(kBombPlaced);
 }
@@ -226,6 +259,10 @@ SoundManager::SoundId SoundManager::playBonusUseSound(eBonusTypes bonus) {
 
 SoundManager::SoundId SoundManager::playMainHeroAppearanceInGameWorld() {
     return playGameSound(kForemanArrives);
+}
+
+SoundManager::SoundId SoundManager::playSuccessLineDrawingInGameWorld() {
+    return playGameSound("others/Gameplay_dottedLine_move.mp3");
 }
 
 SoundManager::SoundId SoundManager::playBeamSound(eMaterialTypes material, ePhysicSoundTypes type) {

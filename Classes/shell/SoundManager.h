@@ -26,6 +26,8 @@ public:
     void turnBackgroundMusic(bool on);
     void turnEffectsSounds(bool on);
     void stopSoundWithID(SoundId sound);
+    void pause();
+    void resume();
 
     SoundId playStartGameSound();
     SoundId playButtonClickSound();
@@ -37,6 +39,10 @@ public:
     SoundId playSoundOfWinStarNumbered(int star);
     SoundId playBuildingWasBuiltSound();
     SoundId playContratChangedStatusSound();
+    SoundId playSoundOfElixirUsing();
+    SoundId playBuildingProfitCollectSound();
+    SoundId playMapPathTraceSound();
+    SoundId playNewLocationOpenningSound(eLOCATION_TYPE location);
 
     SoundId playbombPlacedSound();
     SoundId playBombExplosionSound(eBombTypes kind);
@@ -45,18 +51,26 @@ public:
     SoundId playBurningSound();
     SoundId playBonusUseSound(eBonusTypes bonus);
     SoundId playMainHeroAppearanceInGameWorld();
+    SoundId playSuccessLineDrawingInGameWorld();
     SoundId playBeamSound(eMaterialTypes material, ePhysicSoundTypes type);
     SoundId playReporterHumanSoundWithType(eHumanSoundType type);
     SoundId playProtestHumanSoundWithType(eHumanSoundType type);
 
-    /// When each game sound last started, by its name below the gameplay sounds.
+    static std::string backgroundMusicNameForLocationType(eLOCATION_TYPE location);
+
+    /// When each game sound last started, by its path.
     const std::map<std::string, double>& getGamePlayedSoundsTimeStamps() const { return lastPlayed_; }
 
 private:
     SoundManager();
 
-    SoundId playInterfaceSound(const std::string& name);
-    SoundId playGameSound(const std::string& name);
+    /// A rate-limited sound is skipped while the same file started within the repeat time.
+    SoundId playSoundFromPath(const std::string& path, bool rateLimited);
+    SoundId playInterfaceSound(const std::string& name) { return playSoundFromPath(kInterfaceFolder + name, false); }
+    SoundId playGameSound(const std::string& name) { return playSoundFromPath(kGameplayFolder + name, true); }
+
+    static inline const std::string kInterfaceFolder = "sounds/interface/";
+    static inline const std::string kGameplayFolder = "sounds/gameplay/";
 
     std::map<std::string, double> lastPlayed_;
     int hitVariant_ = 0;

@@ -22,6 +22,11 @@ TEST(TimeComponents, RoundsMinutesUp) {
         time.setTimeInSeconds(seconds);
         EXPECT_EQ(time.toString(true), text);
     }
+    for (const auto& [minutes, text] : {std::pair{59u, "00 59"}, {60, "01 00"}, {1501, "25 01"}}) {
+        TimeComponents time;
+        time.setTimeInMinutes(minutes);
+        EXPECT_EQ(time.toString(false), text);
+    }
 }
 
 TEST_F(Services, TheFirstAlarmIsLeftOnceAndTheEnergyAlarmWhileEnergyIsShort) {
@@ -93,6 +98,8 @@ TEST_F(Services, EverySoundOfALevelExistsInEveryLocation) {
     for (const auto location : {Usa, GreatBritain, China, Arabic}) {
         SoundManager::sharedManger()->preloadLevelSounds(location);
         SoundManager::sharedManger()->startPlayingGameWorldMusic(location);
+        EXPECT_EQ(SoundManager::sharedManger()->playNewLocationOpenningSound(location) == SoundManager::kNoSound,
+                  location == Usa);
     }
 }
 
