@@ -44,3 +44,16 @@ void JniBridge::callStaticVoid(const char* className, const char* method, const 
     // A missing method leaves an exception pending, which would otherwise surface in the activity.
     env->ExceptionClear();
 }
+
+bool JniBridge::hasStaticMethod(const char* className, const char* method, const char* signature) {
+    JNIEnv* env = nullptr;
+    if (vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) != JNI_OK) return false;
+    bool found = false;
+    if (env->PushLocalFrame(1) == JNI_OK) {
+        jclass owner = env->FindClass(className);
+        found = owner && env->GetStaticMethodID(owner, method, signature);
+        env->PopLocalFrame(nullptr);
+    }
+    env->ExceptionClear();
+    return found;
+}

@@ -11,6 +11,7 @@ public:
 
     void callStaticVoid(const char* className, const char* method, const char* signature,
                         std::span<const engine::JavaArgument> arguments) override;
+    bool hasStaticMethod(const char* className, const char* method, const char* signature) override;
 
 private:
     JavaVM* vm_;

@@ -60,9 +60,14 @@ std::optional<engine::Dictionary> CachedFilesDictionary::readDefinition(const st
     return engine::rejectFile(file, "it is no usable particle definition");
 }
 
+void CachedFilesDictionary::setDictionaryForKey(engine::Dictionary dictionary, eCachedFilesDictionariesKeys key) {
+    dictionaries_.insert_or_assign(key, std::move(dictionary));
+}
+
+void CachedFilesDictionary::addDictionary(const std::string& path, eCachedFilesDictionariesKeys key) {
+    if (auto dictionary = readDefinition(path)) setDictionaryForKey(std::move(*dictionary), key);
+}
+
 void CachedFilesDictionary::loadFilesToDictionaries() {
-    for (const auto& [key, name] : kFiles) {
-        if (auto dictionary = readDefinition(engine::format("particles/%s.plist", name)))
-            dictionaries_.emplace(key, std::move(*dictionary));
-    }
+    for (const auto& [key, name] : kFiles) addDictionary(engine::format("particles/%s.plist", name), key);
 }

@@ -42,6 +42,10 @@ public:
 
     /// Null when the file could not be read.
     const engine::Dictionary* getDictionaryForKey(eCachedFilesDictionariesKeys key) const;
+    /// Replaces what the key held.
+    void setDictionaryForKey(engine::Dictionary dictionary, eCachedFilesDictionariesKeys key);
+    /// Stores nothing when the file gives no usable definition.
+    void addDictionary(const std::string& path, eCachedFilesDictionariesKeys key);
 
     /// A file that the particle systems can be made from; a bad one is logged and gives nothing.
     static std::optional<engine::Dictionary> readDefinition(const std::string& file);

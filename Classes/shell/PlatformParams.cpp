@@ -40,6 +40,16 @@ void PlatformParams::setPTM_current(float ratio) {
     ptmCurrent_ = ratio;
 }
 
+void PlatformParams::pushLevelDependetData() {
+    savedPtmCurrent_ = ptmCurrent_;
+    savedGameWorldSize_ = gameWorldSize_;
+}
+
+void PlatformParams::popLevelDependentData() {
+    setPTM_current(savedPtmCurrent_);
+    setGameWorldSize(savedGameWorldSize_);
+}
+
 void PlatformParams::initResourcesPathes(const std::string& directory) const {
     engine::files::setSearchPaths({directory, directory + "/menu", directory + "/fonts_bitmap/" + language_, "levels",
                                    "ccb_menu", "particles", "fonts_ttf", "universal"});

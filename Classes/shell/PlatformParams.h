@@ -35,6 +35,9 @@ public:
     const char* getLocalizationSuffix() const { return language_; }
 
     void printDescription() const;
+    /// Keeps the ratio and the game-world size, for `popLevelDependentData` to put back.
+    void pushLevelDependetData();
+    void popLevelDependentData();
 
     /// The world's origin lies in the middle of the game world, at a tenth of its height.
     static b2Vec2 convertToBox2D(engine::Vec2 point);
@@ -80,4 +83,6 @@ private:
     engine::Size gameWorldSize_;
     engine::Size interfaceSize_;
     engine::Size windowSize_;
+    float savedPtmCurrent_ = 0;
+    engine::Size savedGameWorldSize_;
 };

@@ -38,6 +38,7 @@ public:
         }
         engine::log("Activity: %s(%s)", method, list.c_str());
     }
+    bool hasStaticMethod(const char*, const char*, const char*) override { return true; }
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ public:
     /// Does nothing when the class or the method is not there.
     virtual void callStaticVoid(const char* className, const char* method, const char* signature,
                                 std::span<const JavaArgument> arguments) = 0;
+    virtual bool hasStaticMethod(const char* className, const char* method, const char* signature) = 0;
 };
 
 }  // namespace engine

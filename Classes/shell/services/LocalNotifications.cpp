@@ -17,27 +17,26 @@ constexpr const char* kFirstAlarmFlag = "firstAlarmNotifiedFlag";
 struct Notification {
     const char* stem;
     unsigned texts;
-    int delay;
 };
 
 /// In the order of the ids.
 constexpr Notification kNotifications[] = {
-    {"LOCAL_NOTIFICATION_ENERGY_RECOVER", 9, 2 * kDay}, {"LOCAL_NOTIFICATION_ALARM", 1, 2 * kDay},
-    {"LOCAL_NOTIFICATION_ALARM2_TYPE", 3, 7 * kDay},    {"LOCAL_NOTIFICATION_ALARM3_TYPE", 3, 17 * kDay},
-    {"LOCAL_NOTIFICATION_ALARM4_TYPE", 3, 27 * kDay},
+    {"LOCAL_NOTIFICATION_ENERGY_RECOVER", 9}, {"LOCAL_NOTIFICATION_ALARM", 1},
+    {"LOCAL_NOTIFICATION_ALARM2_TYPE", 3},    {"LOCAL_NOTIFICATION_ALARM3_TYPE", 3},
+    {"LOCAL_NOTIFICATION_ALARM4_TYPE", 3},
 };
 
-const Notification& notificationOf(eLocalNotificationKeys key) {
-    return kNotifications[toInt(key) - 1];
-}
+/// The re-engagement alarms', from the first of them on; every other one waits two days.
+constexpr int kAlarmDelays[] = {7 * kDay, 17 * kDay, 27 * kDay};
+constexpr int kOtherDelay = 2 * kDay;
 
 std::string bodyFromNotificationKey(eLocalNotificationKeys key) {
-    const Notification& notification = notificationOf(key);
+    const Notification& notification = kNotifications[toInt(key) - 1];
     return LocalizedString(notification.stem + std::to_string(1 + engine::randomBelow(notification.texts)));
 }
 
 void notify(eLocalNotificationKeys key, int delay) {
-    SystemWrapper::notifyLocalNotification(toInt(key), LocalizedString("LOCAL_NOTIFICATION_TITLE"),
+    SystemWrapper::notifyLocalNotification(toInt(key), LocalNotifications::notificationTitle(),
                                            bodyFromNotificationKey(key), delay);
 }
 
@@ -58,14 +57,26 @@ void LocalNotifications::notifyAllNotifications() {
 }
 
 void LocalNotifications::removeAllNotifications_withoutFirstAlarm() {
-    for (const auto key : {WeekAlarm, SecondAlarm, LastAlarm, EnergyFull})
-        SystemWrapper::removeLocalNotification(toInt(key));
+    for (const auto key : {WeekAlarm, SecondAlarm, LastAlarm, EnergyFull}) removeNotification(key);
+}
+
+void LocalNotifications::removeNotification(eLocalNotificationKeys key) {
+    SystemWrapper::removeLocalNotification(toInt(key));
 }
 
 void LocalNotifications::notifyAlarmWithKey(eLocalNotificationKeys key) {
-    notify(key, notificationOf(key).delay);
+    notify(key, delayFromNotificationKey(key));
 }
 
 void LocalNotifications::notifyEnergyAlarmWithDelay(int seconds) {
     notify(EnergyFull, seconds);
+}
+
+int LocalNotifications::delayFromNotificationKey(eLocalNotificationKeys key) {
+    const int alarm = toInt(key) - toInt(WeekAlarm);
+    return alarm >= 0 && alarm < std::ssize(kAlarmDelays) ? kAlarmDelays[alarm] : kOtherDelay;
+}
+
+std::string LocalNotifications::notificationTitle() {
+    return LocalizedString("LOCAL_NOTIFICATION_TITLE");
 }

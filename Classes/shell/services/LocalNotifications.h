@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// The numbers are the ids under which the Java side files them.
 enum class eLocalNotificationKeys { EnergyFull = 1, FirstAlarm = 2, WeekAlarm = 3, SecondAlarm = 4, LastAlarm = 5 };
 
@@ -8,8 +10,9 @@ class LocalNotifications {
 public:
     static void notifyAllNotifications();
     static void removeAllNotifications_withoutFirstAlarm();
-
-private:
+    static void removeNotification(eLocalNotificationKeys key);
     static void notifyAlarmWithKey(eLocalNotificationKeys key);
     static void notifyEnergyAlarmWithDelay(int seconds);
+    static int delayFromNotificationKey(eLocalNotificationKeys key);
+    static std::string notificationTitle();
 };

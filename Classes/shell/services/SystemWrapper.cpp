@@ -7,9 +7,10 @@
 
 namespace {
 
+constexpr const char* kActivity = "com/zembrik/qv/Tumblestack";
+
 void callActivity(const char* method, const char* signature, std::initializer_list<engine::JavaArgument> arguments) {
-    if (const auto& java = engine::host().java)
-        java->callStaticVoid("com/zembrik/qv/Tumblestack", method, signature, arguments);
+    if (const auto& java = engine::host().java) java->callStaticVoid(kActivity, method, signature, arguments);
 }
 
 }  // namespace
@@ -29,6 +30,10 @@ void SystemWrapper::showRateAlert(const std::string& message, const std::string&
     callActivity("showRateAlert",
                  "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                  {message, cancelTitle, yesTitle, dontAskTitle, address});
+}
+
+void SystemWrapper::removeAllLocalNotifications() {
+    if (const auto& java = engine::host().java) java->hasStaticMethod(kActivity, "removeAllLocalNotifications", "()V");
 }
 
 double SystemWrapper::absoluteTime() {
