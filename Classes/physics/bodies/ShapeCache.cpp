@@ -54,7 +54,7 @@ struct BodyReader {
                 return refuse("a polygon is too large");
             const auto shape = makePolygonShape(vertices);
             if (!shape) return refuse("a polygon is not convex and counter-clockwise with 3 to 8 corners");
-            body.push_back({*shape, isSensor});
+            body.fixtures.push_back({*shape, isSensor});
         }
         return true;
     }
@@ -66,7 +66,7 @@ struct BodyReader {
         shape.m_p = toWorld(circle["position"]);
         if (shape.m_radius < b2_linearSlop || !staysNearOrigin(shape.m_p, shape.m_radius))
             return refuse("a circle has no usable size or place");
-        body.push_back({shape, isSensor});
+        body.fixtures.push_back({shape, isSensor});
         return true;
     }
 
@@ -101,9 +101,10 @@ void ShapeCache::addShapesWithFile(std::string_view path) {
 
     for (const auto& [name, description] : (*file)["bodies"].asDictionary()) {
         const engine::Array& fixtures = description.asDictionary()["fixtures"].asArray();
-        if (auto body = reader.read(fixtures))
+        if (auto body = reader.read(fixtures)) {
+            body->anchorPoint = description.asDictionary()["anchorpoint"].asPoint();
             bodies_[name] = std::move(*body);
-        else
+        } else
             engine::logError("%s: body %s is skipped: %s", fileName.c_str(), name.c_str(), reader.fault.c_str());
     }
 }
@@ -119,10 +120,21 @@ bool ShapeCache::addFixturesToBody(b2Body* body, const std::string& name, float 
     fixture.friction = friction;
     fixture.restitution = restitution;
     fixture.filter = filter;
-    for (const FixtureDef& definition : found->second) {
+    for (const FixtureDef& definition : found->second.fixtures) {
         fixture.shape = std::visit([](const b2Shape& shape) { return &shape; }, definition.shape);
         fixture.isSensor = definition.isSensor;
         body->CreateFixture(&fixture);
     }
     return true;
+}
+
+engine::Vec2 ShapeCache::anchorPointForShape(const std::string& name) const {
+    const auto found = bodies_.find(name);
+    return found == bodies_.end() ? engine::Vec2{} : found->second.anchorPoint;
+}
+
+const b2Shape* ShapeCache::takeShapeOfBody(const std::string& name) const {
+    const auto found = bodies_.find(name);
+    if (found == bodies_.end() || found->second.fixtures.empty()) return nullptr;
+    return std::visit([](const b2Shape& shape) { return &shape; }, found->second.fixtures.front().shape);
 }

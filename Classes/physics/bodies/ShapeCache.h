@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/Geometry.h"
+
 /// The collision shapes of every level object by name, as the shape files give them.
 class ShapeCache {
 public:
@@ -18,7 +20,11 @@ public:
         std::variant<b2PolygonShape, b2CircleShape> shape;
         bool isSensor = false;
     };
-    using BodyDef = std::vector<FixtureDef>;
+    struct BodyDef {
+        std::vector<FixtureDef> fixtures;
+        /// In the file's points, as the shape editor placed it.
+        engine::Vec2 anchorPoint;
+    };
 
     static ShapeCache* sharedShapeCache();
 
@@ -27,6 +33,10 @@ public:
     /// False for an unknown name. A mirrored body uses its "_flipx" twin where it has one.
     bool addFixturesToBody(b2Body* body, const std::string& name, float density, float friction, float restitution,
                            const b2Filter& filter, bool flipX) const;
+    /// (0, 0) for an unknown name.
+    engine::Vec2 anchorPointForShape(const std::string& name) const;
+    /// The first fixture's shape; null for an unknown name.
+    const b2Shape* takeShapeOfBody(const std::string& name) const;
 
 private:
     std::map<std::string, BodyDef> bodies_;

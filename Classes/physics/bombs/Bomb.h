@@ -3,6 +3,8 @@
 #include <box2d/b2_collision.h>
 #include <box2d/b2_world_callbacks.h>
 
+#include <span>
+
 #include "physics/bombs/BombParameters.h"
 #include "scene/Node.h"
 
@@ -10,6 +12,7 @@ class Beam;
 class Body;
 class SpriteBatchNodeEXT;
 class SpriteEXT;
+struct SliceWaveDestroyObject;
 
 /// A bomb, on a beam or under the finger, with a ring that shows its reach. As the callback of a query over its wave's
 /// box, it acts on what the wave finds.
@@ -57,6 +60,8 @@ public:
     bool ReportFixture(b2Fixture* fixture) override;
     /// The cut of a shrapnel or laser bomb.
     void realizeSliceWave();
+    /// Shrapnel breaks what its ray found, a laser cuts it and kills people and decor on its line.
+    bool sliceBodiesWithDestroyObjectsArray(std::span<const SliceWaveDestroyObject> objects, b2Vec2 direction) const;
 
 private:
     SpriteEXT* addSprite(const char* frameName, int z);

@@ -22,19 +22,6 @@ bool isUnspoiled(const Beam& beam) {
     return !beam.getIsBurning() && !beam.getIsFrozen() && !beam.getIsErosion();
 }
 
-void slice(const SliceWaveDestroyObject& hit, b2Vec2 direction, bool laser) {
-    if (Beam* beam = hit.beam) {
-        if (beam->getIsDestroyed() || beam->getIsBurning() || beam->getIsErosion()) return;
-        if (laser)
-            beam->sliceBeamWithPTD(hit.point, direction);
-        else
-            beam->destroyBeamWithPTD(hit.point, direction);
-    } else if (laser) {
-        hit.scriptBody->applyNotCriticalDemage();
-        hit.scriptBody->applyCriticalDamage();
-    }
-}
-
 }  // namespace
 
 b2AABB Bomb::getExplosionWaveBoundingBox() const {
@@ -113,6 +100,24 @@ void Bomb::realizeSliceWave() {
     for (const b2Vec2 end : {worldPosition_ + reach, worldPosition_ - reach}) {
         SliceWaveRayCast cast(!laser);
         world->RayCast(&cast, worldPosition_, end);
-        for (const SliceWaveDestroyObject& hit : cast.getDestroyArray()) slice(hit, reach, laser);
+        sliceBodiesWithDestroyObjectsArray(cast.getDestroyArray(), reach);
     }
+}
+
+bool Bomb::sliceBodiesWithDestroyObjectsArray(std::span<const SliceWaveDestroyObject> objects, b2Vec2 direction) const {
+    const bool laser = getBombType() == Laser;
+    for (const SliceWaveDestroyObject& hit : objects) {
+        if (Beam* beam = hit.beam) {
+            // A beam met twice along the ray breaks once.
+            if (beam->getIsDestroyed() || beam->getIsBurning() || beam->getIsErosion()) continue;
+            if (laser)
+                beam->sliceBeamWithPTD(hit.point, direction);
+            else
+                beam->destroyBeamWithPTD(hit.point, direction);
+        } else if (laser) {
+            hit.scriptBody->applyNotCriticalDemage();
+            hit.scriptBody->applyCriticalDamage();
+        }
+    }
+    return true;
 }

@@ -12,7 +12,7 @@ constexpr float kGoOn = 1;
 
 }  // namespace
 
-float SliceWaveRayCast::ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2&, float) {
+float SliceWaveRayCast::ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float) {
     Body* object = Body::of(fixture->GetBody());
     if (!object || object->getIsDestroyed()) return kIgnore;
 
@@ -23,6 +23,6 @@ float SliceWaveRayCast::ReportFixture(b2Fixture* fixture, const b2Vec2& point, c
     auto* beam = dynamic_cast<Beam*>(object);
     if (!beam || beam->getPlacedBomb()) return kIgnore;
     if (stopsOnMetal_ && beam->getMaterialType() == eMaterialTypes::Metal) return kStop;
-    hits_.push_back({.beam = beam, .point = fixture->GetBody()->GetLocalPoint(point)});
+    hits_.push_back(SliceWaveDestroyObject::createWithBeam(beam, fixture->GetBody()->GetLocalPoint(point), normal));
     return kGoOn;
 }

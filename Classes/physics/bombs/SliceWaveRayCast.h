@@ -10,9 +10,15 @@ class ScriptBody;
 
 /// A beam, with the point in its own coordinates at which a ray met it, or else a script object.
 struct SliceWaveDestroyObject {
+    static SliceWaveDestroyObject createWithBeam(Beam* beam, b2Vec2 localPoint, b2Vec2 normal) {
+        return {.beam = beam, .point = localPoint, .normal = normal};
+    }
+
     Beam* beam = nullptr;
     ScriptBody* scriptBody = nullptr;
     b2Vec2 point{0, 0};
+    /// Of the surface that the ray met, in the world.
+    b2Vec2 normal{0, 0};
 };
 
 /// Collects what lies on a bomb's line of cut; nothing may be broken while Box2D is still looking.

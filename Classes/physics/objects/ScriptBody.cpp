@@ -17,28 +17,29 @@ constexpr ParticleEffect kSmoke{eCachedFilesDictionariesKeys::DestructionSmoke, 
 
 }  // namespace
 
-ScriptBody::ScriptBody(b2World* world, const Stage& stage, const ScriptObjectTraits& traits)
-    : Body(world, stage.batch), stage_(stage), traits_(traits) {
-    setMaterialType(traits.material);
-    setScoresForDestroyingIt(traits.score);
-}
-
 ScriptBody* ScriptBody::scriptBodyWithParams(const std::string& name, b2World* world, const Stage& stage,
                                              ScriptBodyActionDelegate* delegate, bool flipX) {
-    const auto traits = scriptBodyParametersFromObjectName(name);
-    if (!traits) {
-        engine::logError("Can't determine material and type of script object - %s", name.c_str());
-        return nullptr;
-    }
-    ScriptBody* object = ScriptBodyAnimated::isAnimatedObject(name)
-                             ? engine::make<ScriptBodyAnimated>(world, stage, *traits)
-                             : engine::make<ScriptBody>(world, stage, *traits);
+    ScriptBody* object = ScriptBodyAnimated::isAnimatedObject(name) ? engine::make<ScriptBodyAnimated>(world, stage)
+                                                                    : engine::make<ScriptBody>(world, stage);
     object->actionDelegate_ = delegate;
     return object->initWithName(name, flipX) ? object : nullptr;
 }
 
 bool ScriptBody::initWithName(const std::string& name, bool flipX) {
-    return initWithBodyParameters(name, b2_dynamicBody, false, flipX);
+    return applyParamsAccordingToObjectName(name) && initWithBodyParameters(name, b2_dynamicBody, false, flipX);
+}
+
+bool ScriptBody::applyParamsAccordingToObjectName(const std::string& name) {
+    const auto traits = scriptBodyParametersFromObjectName(name);
+    // An object of no known kind is left out: it would have no material to make its body of.
+    if (!traits) {
+        engine::logError("Can't determine material and type of script object - %s", name.c_str());
+        return false;
+    }
+    traits_ = *traits;
+    setMaterialType(traits->material);
+    setScoresForDestroyingIt(traits->score);
+    return true;
 }
 
 bool ScriptBody::isExceedesDestroyOrHitSoundImpulsesLimit(float impulse) const {

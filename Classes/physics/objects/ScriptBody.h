@@ -28,7 +28,7 @@ public:
         engine::ParticleBatchNode* additiveParticles;
     };
 
-    ScriptBody(b2World* world, const Stage& stage, const ScriptObjectTraits& traits);
+    ScriptBody(b2World* world, const Stage& stage) : Body(world, stage.batch), stage_(stage) {}
 
     /// Inactive, and animated when the name has a skeleton. Null, with a log line, when it can't be made.
     static ScriptBody* scriptBodyWithParams(const std::string& name, b2World* world, const Stage& stage,
@@ -48,13 +48,15 @@ public:
 
 protected:
     virtual bool initWithName(const std::string& name, bool flipX);
+    /// Kind, material and score by the name; false, with a log line, for a name that gives none.
+    virtual bool applyParamsAccordingToObjectName(const std::string& name);
     virtual void onCriticalDamage() {}
     virtual void moveBehindTheLiving();
     virtual void die();
     void updateDying(float dt);
 
     Stage stage_;
-    ScriptObjectTraits traits_;
+    ScriptObjectTraits traits_{};
 
 private:
     ScriptBodyActionDelegate* actionDelegate_ = nullptr;

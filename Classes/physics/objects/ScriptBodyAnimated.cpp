@@ -33,15 +33,24 @@ bool ScriptBodyAnimated::isAnimatedObject(const std::string& name) {
 }
 
 bool ScriptBodyAnimated::initWithName(const std::string& name, bool flipX) {
+    return applyParamsAccordingToObjectName(name) && createBodyWithParameters(name, b2_dynamicBody, flipX) &&
+           createSpineAnimationWithParameters(name, PlatformParams::PHYSIC_SKINS_Scale(), flipX);
+}
+
+bool ScriptBodyAnimated::applyParamsAccordingToObjectName(const std::string& name) {
+    if (!ScriptBody::applyParamsAccordingToObjectName(name)) return false;
+    protestDelay_ = kShortestProtestDelay * (1 + engine::randomUnit());
+    return true;
+}
+
+bool ScriptBodyAnimated::createSpineAnimationWithParameters(const std::string& name, float scale, bool flipX) {
     skeleton_ =
         engine::Skeleton::create(ResourcesManager::getPathToSpineAnimation(name),
                                  ResourcesManager::sharedManager()->getGameObjectsAnimatedLocationSpecificAtlasPath());
-    if (!skeleton_ || !createBodyWithParameters(name, b2_dynamicBody, flipX)) return false;
-
+    if (!skeleton_) return false;
     setSpriteFrameName(name);
-    protestDelay_ = kShortestProtestDelay * (1 + engine::randomUnit());
     skeleton_->setAnimation(isUnshieldedPerson() ? "idle_stand" : "idle", true);
-    skeleton_->setScale(PlatformParams::GAME_WORLD_SKELETON_SCALE() * PlatformParams::PHYSIC_SKINS_Scale());
+    skeleton_->setScale(PlatformParams::GAME_WORLD_SKELETON_SCALE() * scale);
     skeleton_->setFlipX(flipX);
     stage_.spineNode->addChild(skeleton_);
     return true;
@@ -57,6 +66,10 @@ bool ScriptBodyAnimated::shows(std::string_view animation) const {
 
 void ScriptBodyAnimated::act(std::string_view animation, bool loop, eHumanSoundType sound) {
     skeleton_->setAnimation(animation, loop);
+    playHumanSound(sound);
+}
+
+void ScriptBodyAnimated::playHumanSound(eHumanSoundType sound) {
     SoundManager* sounds = SoundManager::sharedManger();
     sounds->stopSoundWithID(voice_);
     voice_ = traits_.type == Type::Man ? sounds->playProtestHumanSoundWithType(sound)

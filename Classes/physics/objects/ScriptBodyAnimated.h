@@ -29,6 +29,9 @@ public:
 
 private:
     bool initWithName(const std::string& name, bool flipX) override;
+    bool applyParamsAccordingToObjectName(const std::string& name) override;
+    /// The skeleton of the name, looping its first animation, in the spine node.
+    bool createSpineAnimationWithParameters(const std::string& name, float scale, bool flipX);
     void onCriticalDamage() override { reportDestruction(); }
     void moveBehindTheLiving() override;
     void die() override;
@@ -36,6 +39,8 @@ private:
     bool isUnshieldedPerson() const;
     bool shows(std::string_view animation) const;
     void act(std::string_view animation, bool loop, eHumanSoundType sound);
+    /// Cuts this person's last sound short.
+    void playHumanSound(eHumanSoundType sound);
     bool feelsJolt(float dt) const;
     void updatePerson(bool jolted);
     void updateShieldedGirl(bool jolted);
