@@ -1,0 +1,140 @@
+#include "gameplay/tutorials/TutorialController.h"
+
+#include "gameplay/interface/HintLayer.h"
+#include "gameplay/tutorials/TutorialLayer.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using enum eTutorialsKeys;
+using engine::Vec2;
+
+/// The level scene's part in the lessons, with two buttons to point at.
+class Stage : public engine::Layer, public TutorialController {
+public:
+    Stage() : TutorialController(static_cast<engine::Node&>(*this)) {}
+    using TutorialController::showTutorialBombPlace;
+};
+
+/// Under the stage: it takes every touch that gets past the overlays.
+class Game : public engine::Layer {
+public:
+    Game() {
+        setTouchMode(engine::TouchMode::OneByOne);
+        setTouchEnabled(true);
+    }
+    bool onTouchBegan(const engine::Touch&) override {
+        ++touches;
+        return true;
+    }
+    int touches = 0;
+};
+
+class Lessons : public GameTest {
+protected:
+    Lessons() {
+        loadResources();
+        auto* scene = engine::make<engine::Scene>(game_ = engine::make<Game>());
+        scene->addChild(stage = engine::make<Stage>());
+        for (engine::Node*& button : buttons) {
+            button = engine::make<engine::Node>();
+            button->setContentSize({100, 100});
+            stage->addChild(button, 50);
+        }
+        buttons[0]->setPosition({200, 200});
+        buttons[1]->setPosition({800, 200});
+        engine::Director::instance().replaceScene(scene);
+        game.stepFrames(1);
+    }
+
+    eTutorialsKeys showing() const {
+        const TutorialLayer* overlay = stage->getShowingTutorial();
+        return overlay ? overlay->getTutorialKey() : static_cast<eTutorialsKeys>(-1);
+    }
+    /// Whether a tap on the button reaches the game.
+    bool reaches(int button) {
+        const int before = game_->touches;
+        game.tap(buttons[button]->convertToWorldSpace({50, 50}));
+        return game_->touches > before;
+    }
+    bool reachesElsewhere() {
+        const int before = game_->touches;
+        game.tap({500, 600});
+        return game_->touches > before;
+    }
+    static std::vector<eTutorialsKeys> recorded() {
+        std::vector<eTutorialsKeys> keys;
+        for (const eTutorialsKeys key :
+             {FirstLevel, PowerfulBomb, ShrapnelBomb, FireBomb, VacuumBomb, FreezeBomb, LaserBomb, SuperBomb,
+              ShieldBonus, EarthquakeBonus, BombUpgradeBonus, ShowHint})
+            if (player().getTutorialCompletedFlag(key)) keys.push_back(key);
+        return keys;
+    }
+
+    Stage* stage = nullptr;
+    Game* game_ = nullptr;
+    std::array<engine::Node*, 2> buttons{};
+};
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(Lessons, ARequestWhileOneShowsWaitsAndThenPointsAtItsOwnTarget) {
+    EXPECT_TRUE(stage->showTutorialIfNeeded(PowerfulBomb, buttons[0], false));
+    EXPECT_TRUE(stage->showTutorialIfNeeded(ShrapnelBomb, buttons[1], false));
+    EXPECT_EQ(showing(), PowerfulBomb);
+    EXPECT_GE(stage->getShowingTutorial()->getZOrder(), 50);
+    EXPECT_FALSE(reaches(1));
+    EXPECT_FALSE(reachesElsewhere());
+    EXPECT_TRUE(reaches(0));
+
+    stage->removeTutorialIfNeeded();
+    EXPECT_EQ(showing(), ShrapnelBomb);
+    EXPECT_FALSE(reaches(0));
+    EXPECT_TRUE(reaches(1));
+    EXPECT_THAT(recorded(), ElementsAre(PowerfulBomb));
+
+    stage->getShowingTutorial()->removeTutorial();
+    EXPECT_EQ(stage->getShowingTutorial(), nullptr);
+    EXPECT_THAT(recorded(), ElementsAre(PowerfulBomb, ShrapnelBomb));
+    EXPECT_TRUE(reachesElsewhere());
+}
+
+TEST_F(Lessons, ASeenLessonReturnsOnlyWhenForcedAndOneSeenWhileWaitingIsPassedOver) {
+    player().setTutorialCompletedFlag(PowerfulBomb);
+    EXPECT_FALSE(stage->showTutorialIfNeeded(PowerfulBomb, buttons[0], false));
+    EXPECT_EQ(stage->getShowingTutorial(), nullptr);
+    EXPECT_TRUE(stage->showTutorialIfNeeded(PowerfulBomb, buttons[0], true));
+
+    stage->showTutorialIfNeeded(FireBomb, buttons[1], false);
+    stage->showTutorialIfNeeded(VacuumBomb, buttons[0], false);
+    player().setTutorialCompletedFlag(FireBomb);
+    stage->removeTutorialIfNeeded();
+    EXPECT_EQ(showing(), VacuumBomb);
+    stage->removeTutorialIfNeeded();
+    EXPECT_EQ(stage->getShowingTutorial(), nullptr);
+}
+
+TEST_F(Lessons, ThePlacingAndStarOverlaysAreNeverRecordedAndThePlacingOneBlocksNothing) {
+    ASSERT_TRUE(stage->showTutorialBombPlace(buttons[0]));
+    EXPECT_TRUE(reachesElsewhere());
+    EXPECT_TRUE(reaches(1));
+    stage->removeTutorialIfNeeded();
+
+    ASSERT_TRUE(stage->showTutorialIfNeeded(ShowHint, buttons[1], false));
+    EXPECT_FALSE(stage->showTutorialBombPlace(buttons[0])) << "it doesn't wait behind another";
+    stage->removeTutorialIfNeeded();
+    EXPECT_EQ(stage->getShowingTutorial(), nullptr);
+    EXPECT_THAT(recorded(), IsEmpty());
+    EXPECT_TRUE(stage->showTutorialIfNeeded(ShowHint, buttons[1], false));
+}
+
+TEST_F(Lessons, AnOverlayHidesWhileAHintBubbleIsOpen) {
+    stage->showTutorialIfNeeded(ShieldBonus, buttons[0], false);
+    HintLayer::showHint(eHints_types::Ruler, {640, 300});
+    EXPECT_FALSE(stage->getShowingTutorial()->isVisible());
+    game.wait(2.1f);
+    EXPECT_TRUE(stage->getShowingTutorial()->isVisible());
+}
+
+}  // namespace
