@@ -62,3 +62,6 @@ private:
     eLOCATION_TYPE location_ = eLOCATION_TYPE::None;
     eDayTime dayTime_ = eDayTime::None;
 };
+
+/// "day" or "night".
+const char* stringFromDayTime(eDayTime dayTime);
