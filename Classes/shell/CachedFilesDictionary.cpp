@@ -55,7 +55,8 @@ const engine::Dictionary* CachedFilesDictionary::getDictionaryForKey(eCachedFile
 
 std::optional<engine::Dictionary> CachedFilesDictionary::readDefinition(const std::string& file) {
     auto dictionary = engine::readPropertyList(file);
-    // Checked here, since the effect that it would make is made much later, and then only left out.
+    // A huge count or an unknown emitter would exhaust memory or fail when the effect is made; refuse it while the
+    // file can still be named.
     if (!dictionary || engine::ParticleDefinition::read(*dictionary)) return dictionary;
     return engine::rejectFile(file, "it is no usable particle definition");
 }

@@ -15,6 +15,7 @@ const T& orEmpty(const T* value) {
     return value ? *value : *empty;
 }
 
+// A number out of the integer's range, as a damaged file may hold, would otherwise be undefined behaviour.
 template <class Integer>
 Integer toInteger(double number) {
     using Limits = std::numeric_limits<Integer>;

@@ -44,6 +44,7 @@ const char* iap::messageKeyOf(eProductTypes product) {
     return index >= 0 && index < std::ssize(kMessageKeys) ? kMessageKeys[index] : "IN_APP_NOT_SPECIFIED_PRODUCT_TYPE";
 }
 
+// The list holds plain pointers: a closed window must not hear the store's late answer.
 InAppManagerDelegate::~InAppManagerDelegate() {
     InAppManager::sharedInstance()->popObserver(this);
 }
@@ -102,6 +103,7 @@ std::string InAppManager::getPriceOfProduct(eProductTypes product) const {
 }
 
 void InAppManager::tryRestoreTransaction() {
+    // With no store to answer, a busy message would never go away.
     if (!store_) return checkStore();
     showBusy("IN_APP_ACTION_RESTORE_PROCESS");
     store_->restore();

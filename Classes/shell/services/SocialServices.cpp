@@ -11,6 +11,7 @@ void tellDelegate(void (FacebookWrapperDelegate::*callback)()) {
 
 }  // namespace
 
+// The wrapper outlives every screen, and must not call one that is gone.
 FacebookWrapperDelegate::~FacebookWrapperDelegate() {
     if (FacebookWrapper::sharedInstance()->delegate == this) FacebookWrapper::sharedInstance()->delegate = nullptr;
 }

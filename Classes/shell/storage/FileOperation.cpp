@@ -53,6 +53,7 @@ void FileOperation::saveDicToFileWithProtection(const engine::Dictionary& dictio
     encryptionFunc(text);
     // A full disk fails every save: the log says so once, and again only after a save has succeeded.
     static auto* failing = new std::set<std::string>;
+    // Written beside the old file and then renamed, so that a crash or a full disk mid-save leaves the old save whole.
     if (engine::files::writeAtomically(path, text))
         failing->erase(path);
     else if (failing->insert(path).second)
