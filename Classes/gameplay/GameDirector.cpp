@@ -2,7 +2,6 @@
 
 #include "core/Log.h"
 #include "core/Text.h"
-#include "gameplay/level/LevelFileParser.h"
 #include "gameplay/scene/GameWorld.h"
 #include "gameplay/tutorials/TutorialTables.h"
 #include "metagame/map/MapScene.h"
@@ -26,18 +25,15 @@ GameProgress* progress() {
     return GameProgress::sharedProgress();
 }
 
-const LevelFileParser* readLevel(const std::string& path) {
-    const LevelFileParser* level = LevelFileParser::createWithFilePath(path);
-    if (!level || level->getLevelParameters()) return level;
-    engine::logError("%s: the level has no parameters", path.c_str());
-    return nullptr;
-}
-
 }  // namespace
 
 GameDirector* GameDirector::sharedDirector() {
     static GameDirector director;
     return &director;
+}
+
+GameDirector::GameDirector() {
+    for (const TutorialTables::Lesson& lesson : TutorialTables::kLessons) tutorialLevelsOrder_.push_back(lesson.key);
 }
 
 void GameDirector::runCurrentLocationMapScene(bool fade) {
@@ -49,63 +45,68 @@ void GameDirector::runCurrentLocationMapScene(bool fade) {
 }
 
 void GameDirector::startLevelNumberedForEnergy(int chapter, int level, int energy) {
-    const LevelFileParser* file = readLevel(GameProgress::getFilePathOfLevel(chapter, level));
-    if (!file) return;
     progress()->setCurrentPlayingLevelNumber(level);
-    engine::Scene* scene = GameWorld::sceneWithLevelParser(*file, progress()->getCurrentPlayingLevelRewardData());
-    if (!scene) return;
-
+    Director::instance().popToRootScene();
+    // Paid, and its music played, only once the level is on its way: a broken file costs nothing.
+    if (!startLevelFromFilePath(progress()->getFilePathOfCurrentPlayingLevel(),
+                                progress()->getCurrentPlayingLevelRewardData()))
+        return;
     if (energy > 0) {
         if (!progress()->getUnlimitedEnergy()) progress()->getPlayerParameters()->decreaseEnergyForValue(energy);
         progress()->setSpendEnergyFlagForLevel(true, chapter, level);
     }
-    enterLevel(scene, true);
+    startLevelMusic();
+}
+
+bool GameDirector::startLevelFromFilePath(const std::string& path, const sReward* reward) {
+    engine::Scene* scene = GameWorld::sceneWithLevelFilePath(path, reward);
+    if (!scene) return false;
+    progress()->setLastLevelCompletedFlag(false);
+    Director::instance().pushScene(scene);
+    SystemWrapper::turnMultiTouchON();
+    return true;
+}
+
+void GameDirector::startLevelMusic() {
+    SoundManager::sharedManger()->preloadLevelSounds(progress()->getCurrentLocation());
+    SoundManager::sharedManger()->startPlayingGameWorldMusic(progress()->getCurrentLocation());
 }
 
 std::string GameDirector::tutorialLevelPath(eTutorialsKeys key) {
     return engine::format("levels/tutorials/level_%d.plist", TutorialTables::numberOf(key));
 }
 
-void GameDirector::startTutorialLevel(eTutorialsKeys key) {
-    startTutorialLevel(key, false);
-}
-
-bool GameDirector::startTutorialLevel(eTutorialsKeys key, bool replacesLevels) {
-    const LevelFileParser* file = readLevel(tutorialLevelPath(key));
-    if (!file) return false;
+bool GameDirector::startTutorialLevel(eTutorialsKeys key) {
     ResourcesManager::sharedManager()->loadResourcesForLocationIfNeeded(
         TutorialTables::getTutorialSpecialLevelsLocation(), TutorialTables::getTutorialSpecialLevelsDayTime());
+    const int level = progress()->currentPlayingLevelNumber;
+    const eTutorialsKeys previous = progress()->currentPlayingTutorialKey;
     progress()->setCurrentPlayingTutorialKey(key);
-    engine::Scene* scene = GameWorld::sceneWithLevelParser(*file, nullptr);
-    if (!scene) return false;
-
-    enterLevel(scene, replacesLevels);
+    if (!startLevelFromFilePath(tutorialLevelPath(key), nullptr)) {
+        // A broken file leaves the player where they were, not in a tutorial that never started.
+        progress()->currentPlayingLevelNumber = level;
+        progress()->currentPlayingTutorialKey = previous;
+        return false;
+    }
+    startLevelMusic();
     StatisticsManager::tutorialStart_onlyFirstTime(TutorialTables::numberOf(key), progress()->getSummaryStarsCount());
     return true;
 }
 
-void GameDirector::enterLevel(engine::Scene* scene, bool replacesLevels) {
-    SoundManager::sharedManger()->preloadLevelSounds(progress()->getCurrentLocation());
-    SoundManager::sharedManger()->startPlayingGameWorldMusic(progress()->getCurrentLocation());
-    progress()->setLastLevelCompletedFlag(false);
-    if (replacesLevels) Director::instance().popToRootScene();
-    Director::instance().pushScene(scene);
-    SystemWrapper::turnMultiTouchON();
-}
-
 bool GameDirector::startNextTutorialLevel() {
     const eTutorialsKeys current = progress()->currentPlayingTutorialKey;
-    const eTutorialsKeys from = current == TutorialTables::kLessons.back().key ? eTutorialsKeys::None : current;
-    for (const TutorialTables::Lesson& lesson : TutorialTables::kLessons) {
-        if (lesson.key >= from && !progress()->getPlayerParameters()->getTutorialSpecialLevelsCompletedFlag(lesson.key))
-            return startTutorialLevel(lesson.key, false);
+    const eTutorialsKeys from = current == tutorialLevelsOrder_.back() ? eTutorialsKeys::None : current;
+    for (const eTutorialsKeys key : tutorialLevelsOrder_) {
+        if (key >= from && !progress()->getPlayerParameters()->getTutorialSpecialLevelsCompletedFlag(key))
+            return startTutorialLevel(key);
     }
     return false;
 }
 
 void GameDirector::restartCurrentLevel() {
+    Director::instance().popToRootScene();
     if (progress()->isTutorialLevel())
-        startTutorialLevel(progress()->currentPlayingTutorialKey, true);
+        startTutorialLevel(progress()->currentPlayingTutorialKey);
     else
         startLevelNumberedForEnergy(progress()->currentPlayingChapterNumber, progress()->currentPlayingLevelNumber, 0);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/GameTypes.h"
 
 namespace engine {
 class Scene;
 }
+struct sReward;
 
 /// Moves the player into and out of levels. A level that can't be read changes nothing: no energy, no music, no scene.
 class GameDirector {
@@ -18,7 +20,10 @@ public:
 
     /// Of the chapter that the map has made current.
     void startLevelNumberedForEnergy(int chapter, int level, int energy);
-    void startTutorialLevel(eTutorialsKeys key);
+    /// Pushes the level over whatever runs; false, with nothing changed, when it can't be built.
+    bool startLevelFromFilePath(const std::string& path, const sReward* reward);
+    /// False, with the player left where they were, when its level can't be built.
+    bool startTutorialLevel(eTutorialsKeys key);
     /// The first one not yet won, from the current one on; false when there is none.
     bool startNextTutorialLevel();
     void restartCurrentLevel();
@@ -29,9 +34,12 @@ public:
     void hideLoadingView();
     void quitFromGame();
 
+    const std::vector<eTutorialsKeys>& getTutorialLevelsOrder() const { return tutorialLevelsOrder_; }
     static std::string tutorialLevelPath(eTutorialsKeys key);
 
 private:
-    bool startTutorialLevel(eTutorialsKeys key, bool replacesLevels);
-    void enterLevel(engine::Scene* scene, bool replacesLevels);
+    GameDirector();
+    void startLevelMusic();
+
+    std::vector<eTutorialsKeys> tutorialLevelsOrder_;
 };

@@ -29,7 +29,10 @@ constexpr float kStarRow = 0.14f;
 
 void start(LevelId id) {
     GameDirector* director = GameDirector::sharedDirector();
-    if (id.isTutorial()) return director->startTutorialLevel(TutorialTables::kLessons[id.number - 1].key);
+    if (id.isTutorial()) {
+        director->startTutorialLevel(TutorialTables::kLessons[id.number - 1].key);
+        return;
+    }
     // Or a lesson would make the player spend a bonus.
     GameProgress* progress = GameProgress::sharedProgress();
     for (const TutorialTables::Lesson& lesson : TutorialTables::kLessons)

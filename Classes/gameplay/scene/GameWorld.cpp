@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "gameplay/GameDirector.h"
+#include "gameplay/level/LevelFileParser.h"
 #include "gameplay/result/WinLoseWindowLayer.h"
 #include "gameplay/world/GameWorldLayer.h"
 #include "gameplay/world/MainHeroInGame.h"
@@ -9,6 +10,7 @@
 #include "metagame/map/ContractWindowLayer.h"
 #include "metagame/progress/GameProgress.h"
 #include "metagame/shops/BundleSalesPackWindowLayer.h"
+#include "metagame/shops/EnergyShopWindowLayer.h"
 #include "metagame/shops/ItemMallWindowLayer.h"
 #include "scene/Director.h"
 #include "shell/Notifications.h"
@@ -49,9 +51,9 @@ GameWorld::GameWorld() : TutorialController(static_cast<Node&>(*this)) {
     setBackKeyEnabled(true);
 }
 
-engine::Scene* GameWorld::sceneWithLevelParser(const LevelFileParser& level, const sReward* reward) {
+engine::Scene* GameWorld::sceneWithLevelFilePath(const std::string& path, const sReward* reward) {
     auto* layer = engine::make<GameWorld>();
-    if (!layer->initWithLevelParser(level, reward)) return nullptr;
+    if (!layer->initWithLevelFilePath(path, reward)) return nullptr;
     layer->world_->getMainHero()->start();
     if (!layer->showTutorialIfNeededAtStart()) layer->startGameLevelAnimations();
     return engine::make<engine::Scene>(layer);
@@ -72,6 +74,13 @@ engine::Size GameWorld::gameWorldSizeFromLevelSizeWithPTMCorrecting(b2Vec2 level
     return profile->getGameWorldSize();
 }
 
+bool GameWorld::initWithLevelFilePath(const std::string& path, const sReward* reward) {
+    const LevelFileParser* level = LevelFileParser::createWithFilePath(path);
+    if (level && !level->getLevelParameters()) engine::logError("%s: the level has no parameters", path.c_str());
+    return level && initWithLevelParser(*level, reward);
+}
+
+// A level without parameters has no rules, which the interface, the stars and the foreman need: it isn't built.
 bool GameWorld::initWithLevelParser(const LevelFileParser& level, const sReward* reward) {
     const auto parameters = level.getLevelParameters();
     if (!parameters) return false;
@@ -104,7 +113,7 @@ void GameWorld::initParallaxWithGameLayer() {
     view_ = addAt(this, engine::make<ZoomScrollLayer>(), {}, {}, kWorldZ);
     view_->setMaxScaleFactor(kLargestZoom);
     view_->setContentNode(
-        engine::make<ParallaxBackground>(world_, world_->getAnchorPoint(), getContentSize().at(0.5f, 0)));
+        ParallaxBackground::nodeWithFrontNode(world_, world_->getAnchorPoint(), getContentSize().at(0.5f, 0)));
 }
 
 void GameWorld::offerBundleAfterLosses() {
@@ -235,7 +244,18 @@ void GameWorld::restart() {
     ContractWindowLayer* contract = ContractWindowLayer::createFromCCB(chapter, level);
     if (!contract) return;
     contract->applyTextForRestartFromGame();
-    contract->offerOn(this, false);
+    contract->offerOn(
+        this, false, [this](ContractWindowLayer* sender) { startLevelOkAction(sender); },
+        [this](ContractWindowLayer* sender) { needMoreEnergy(sender); });
+}
+
+void GameWorld::needMoreEnergy(ContractWindowLayer*) {
+    showWindow(EnergyShopWindowLayer::createFromCCB(), true);
+}
+
+void GameWorld::startLevelOkAction(ContractWindowLayer* sender) {
+    GameDirector::sharedDirector()->startLevelNumberedForEnergy(sender->getChapter(), sender->getLevel(),
+                                                                sender->getNeededEnergy());
 }
 
 void GameWorld::finishLevel() {

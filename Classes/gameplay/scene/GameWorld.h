@@ -9,6 +9,7 @@
 #include "gameplay/tutorials/TutorialController.h"
 #include "physics/bombs/Lens.h"
 
+class ContractWindowLayer;
 class GameWorldLayer;
 class LevelFileParser;
 class ZoomScrollLayer;
@@ -31,7 +32,7 @@ public:
     GameWorld();
 
     /// For the level that the progress record says is current. Null when the level or its interface can't be built.
-    static engine::Scene* sceneWithLevelParser(const LevelFileParser& level, const sReward* reward);
+    static engine::Scene* sceneWithLevelFilePath(const std::string& path, const sReward* reward);
     /// Sets the device profile's ratio and game-world size for a level of this size, and answers the latter.
     static engine::Size gameWorldSizeFromLevelSizeWithPTMCorrecting(b2Vec2 levelSize);
 
@@ -39,6 +40,9 @@ public:
     GameWorldLayer* getGameWorldLayer() const { return world_; }
     ZoomScrollLayer* getZoomAndScrollWorld() const { return view_; }
     GameMenuLayer* getGameMenu() const { return menu_; }
+    ConditionsLayer* getConditionsLayer() const { return conditions_; }
+    /// Null while no lens shows.
+    Lens* getLensNode() const { return lens_; }
 
     /// Not while a tutorial shows.
     void pause() override;
@@ -57,6 +61,7 @@ public:
 
 private:
     // GameWorld.cpp
+    bool initWithLevelFilePath(const std::string& path, const sReward* reward);
     bool initWithLevelParser(const LevelFileParser& level, const sReward* reward);
     void initParallaxWithGameLayer();
     void offerBundleAfterLosses();
@@ -73,6 +78,8 @@ private:
     void changeBombTypeTo(eBombTypes kind) override;
     void explode() override;
     void restart() override;
+    void needMoreEnergy(ContractWindowLayer* sender);
+    void startLevelOkAction(ContractWindowLayer* sender);
     void finishLevel() override;
     void applyBonus(eBonusTypes bonus) override;
 
@@ -92,6 +99,8 @@ private:
     void startEarthQuake(float worldUnits);
     void earthQuakeBonusScrollEffect(const engine::Dictionary& step);
     void showLensOfGameWorldLocation(engine::Vec2 point) override;
+    /// `point` in screen points.
+    void showLensOfPoint(engine::Vec2 point);
     void keepLensClearOf(engine::Vec2 point);
     void hideLens() override;
 

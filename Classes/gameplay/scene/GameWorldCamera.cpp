@@ -63,6 +63,10 @@ void GameWorld::earthQuakeBonusScrollEffect(const engine::Dictionary& step) {
 }
 
 void GameWorld::showLensOfGameWorldLocation(Vec2 worldLayerPoint) {
+    showLensOfPoint(world_->convertToWorldSpace(worldLayerPoint));
+}
+
+void GameWorld::showLensOfPoint(Vec2 point) {
     if (!lens_) {
         if (!Lens::canTechnicallyCreateLens()) return;
         // The same in every level, however far that is zoomed out.
@@ -70,7 +74,6 @@ void GameWorld::showLensOfGameWorldLocation(Vec2 worldLayerPoint) {
         lens_ = addAt(this, engine::make<Lens>(side, side),
                       getContentSize().at(1, 1) - Vec2{static_cast<float>(side), 0}, {0, 1}, kLensZ);
     }
-    const Vec2 point = world_->convertToWorldSpace(worldLayerPoint);
     const float scale = kLensZoom / view_->getContentScale();
     lens_->setLensScale(scale);
     lens_->setOrigin(point - lens_->getContentSize().center() / scale);
@@ -82,6 +85,7 @@ void GameWorld::showLensOfGameWorldLocation(Vec2 worldLayerPoint) {
         view_->scrollWithDeltaOffsetPoint(offset, offset.x > 10 && offset.y > 10 ? 0.1f : 0.2f);
 }
 
+// The finger is at `point` itself: converted once more through the view, it would dodge a place the finger isn't.
 void GameWorld::keepLensClearOf(Vec2 point) {
     const engine::Size lens = lens_->getContentSize();
     const engine::Size screen = getContentSize();

@@ -7,6 +7,10 @@ class ParallaxBackground : public engine::Node {
 public:
     /// It takes the size of `front`, which it then holds between the ground and the grass.
     ParallaxBackground(engine::Node* front, engine::Vec2 anchor, engine::Vec2 position);
+    static ParallaxBackground* nodeWithFrontNode(engine::Node* front, engine::Vec2 anchor = {},
+                                                 engine::Vec2 position = {}) {
+        return engine::make<ParallaxBackground>(front, anchor, position);
+    }
 
     void setPosition(engine::Vec2 position) override;
 

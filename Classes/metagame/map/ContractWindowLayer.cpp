@@ -47,12 +47,21 @@ void ContractWindowLayer::applyTextForRestartFromGame() {
 }
 
 void ContractWindowLayer::offerOn(WindowsManagerLayer* screen, bool animated) {
+    offerOn(
+        screen, animated,
+        [](ContractWindowLayer* sender) {
+            GameDirector::sharedDirector()->startLevelNumberedForEnergy(sender->chapter_, sender->level_,
+                                                                        sender->neededEnergy_);
+        },
+        [screen](ContractWindowLayer*) { screen->showWindow(EnergyShopWindowLayer::createFromCCB(), true); });
+}
+
+void ContractWindowLayer::offerOn(WindowsManagerLayer* screen, bool animated, Selector okSelector,
+                                  Selector needMoreEnergySelector) {
     neededEnergy_ = progress()->getNeededEnergyForLevelStart(chapter_, level_);
     setNumber(energyLabel_, neededEnergy_);
-    needMoreEnergySelector_ = [screen] { screen->showWindow(EnergyShopWindowLayer::createFromCCB(), true); };
-    screen->showWindow(this, animated, [this](WindowLayer*) {
-        GameDirector::sharedDirector()->startLevelNumberedForEnergy(chapter_, level_, neededEnergy_);
-    });
+    needMoreEnergySelector_ = [this, needMore = std::move(needMoreEnergySelector)] { needMore(this); };
+    screen->showWindow(this, animated, [this, ok = std::move(okSelector)](WindowLayer*) { ok(this); });
 }
 
 void ContractWindowLayer::updateWindow() {

@@ -10,6 +10,13 @@ public:
     void applyTextForRestartFromGame();
     /// Shows the window on that screen, wired to the level's start and to the energy shop.
     void offerOn(WindowsManagerLayer* screen, bool animated);
+    using Selector = std::function<void(ContractWindowLayer* sender)>;
+    /// The same, with the screen's own steps for OK and for a shortage of energy.
+    void offerOn(WindowsManagerLayer* screen, bool animated, Selector okSelector, Selector needMoreEnergySelector);
+
+    int getChapter() const { return chapter_; }
+    int getLevel() const { return level_; }
+    int getNeededEnergy() const { return neededEnergy_; }
 
     void okAction() override { executeOkAction(true); }
     void updateWindow() override;
