@@ -149,6 +149,7 @@ TEST_F(LevelScene, ABombIsHeldUnderTheLensDraggedFromTheStripMovedAndGivenBack) 
 
     game.drag(playtest::centerOf(*playtest::findNode("selectedBombMenu#1")), worldToScreen(kRightPost), 30);
     EXPECT_EQ(stateValue("level.placed"), "2");
+    EXPECT_FALSE(playtest::findVisible<Lens>());  // let go where the finger was lifted
     EXPECT_EQ(stock(), 0);
 
     const Vec2 lintel{0, 2.2f};

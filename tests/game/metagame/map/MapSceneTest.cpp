@@ -1,5 +1,7 @@
 #include "gameplay/GameDirector.h"
 #include "gameplay/result/LevelOutcome.h"
+#include "metagame/map/MapScene.h"
+#include "metagame/map/MapScrollLayer.h"
 #include "metagame/map/PlayerParametersLayer.h"
 #include "support/MenusTest.h"
 
@@ -95,6 +97,17 @@ TEST_F(MapSceneTest, TheSeventyFifthStarOpensTheNextChapter) {
     press("startContract#1");
     press("okAction");
     EXPECT_TRUE(progress().isPlaying(1, 1));
+}
+
+TEST_F(MapSceneTest, ADragBegunOnALevelButtonScrollsTheMapAndOpensNothing) {
+    openMap();
+    const MapScrollLayer* map = playtest::findVisible<MapScene>()->getMapScrollLayer();
+    const engine::Vec2 button = playtest::centerOf(*playtest::findNode("startContract#1"));
+    const float before = map->getCurrentOffsetPoint().x;
+    game.drag(button, button - engine::Vec2{300, 0});
+    game.wait(1.5f);
+    EXPECT_LT(map->getCurrentOffsetPoint().x, before - 300);
+    EXPECT_EQ(state("window"), "none");
 }
 
 TEST_F(MapSceneTest, TheLastLevelOfAChapterLeadsToTheChooser) {
