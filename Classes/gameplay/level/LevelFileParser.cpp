@@ -143,7 +143,7 @@ LevelFileParser* LevelFileParser::createWithFileNamedFromDocuments(const std::st
 engine::Array LevelFileParser::descriptionsArrayFromLevelObjectsArray(Objects objects) {
     engine::Array descriptions;
     for (const LevelObject* object : objects) {
-        if (object->isRemoved()) continue;
+        if (object->isRemoved()) continue;  // it has no body left to read a position from
         if (object->getLevelObjectType() == eLevelObjectType::Joint)
             descriptions.emplace_back(descriptionDictionaryFromJointParameters(
                 {object->getName(), object->getPhysicPosition(), object->getID_objectA(), object->getID_objectB()}));
@@ -171,6 +171,7 @@ engine::Dictionary LevelFileParser::descriptionDictionaryFromJointParameters(con
             {"id_objectB", std::to_string(joint.idObjectB)}};
 }
 
+// By the file name's own extension: a dot in a folder's name must not cut the path.
 std::string LevelFileParser::filePathWithExtensionIfNeeded(const std::string& path, const std::string& extension) {
     return std::filesystem::path(path).replace_extension(extension);
 }

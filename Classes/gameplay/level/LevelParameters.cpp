@@ -32,14 +32,22 @@ LevelParameters LevelParameters::createWithDictionary(const engine::Dictionary& 
 }
 
 engine::Dictionary LevelParameters::createDescriptionDictionary() const {
+    engine::Dictionary description;
+    if (engine::Dictionary stock = makeBombsDictionary(); !stock.empty()) description.set("bombs", std::move(stock));
+    description.set("height", engine::format("%f", levelHeight));
+    if (engine::Dictionary mission = makeMission2Dictionary(); !mission.empty())
+        description.set("mission2", std::move(mission));
+    return description;
+}
+
+engine::Dictionary LevelParameters::makeBombsDictionary() const {
     engine::Dictionary stock;
     for (const auto& [kind, key] : kBombKeys)
         if (bombs[kind] != 0) stock.set(key, std::to_string(bombs[kind]));
+    return stock;
+}
 
-    engine::Dictionary description;
-    if (!stock.empty()) description.set("bombs", std::move(stock));
-    description.set("height", engine::format("%f", levelHeight));
-    if (additionalCondition != eAdditionalConditionTypes::None)
-        description.set("mission2", engine::Dictionary{{"mission2_type", std::to_string(toInt(additionalCondition))}});
-    return description;
+engine::Dictionary LevelParameters::makeMission2Dictionary() const {
+    if (additionalCondition == eAdditionalConditionTypes::None) return {};
+    return {{"mission2_type", std::to_string(toInt(additionalCondition))}};
 }

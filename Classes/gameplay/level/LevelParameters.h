@@ -35,4 +35,8 @@ struct LevelParameters {
 
     static LevelParameters createWithDictionary(const engine::Dictionary& description);
     engine::Dictionary createDescriptionDictionary() const;
+    /// Each kind that the level stocks; empty when it stocks none.
+    engine::Dictionary makeBombsDictionary() const;
+    /// Empty without a second-star condition.
+    engine::Dictionary makeMission2Dictionary() const;
 };
