@@ -99,6 +99,7 @@ bool GameApplication::didFinishLaunching() {
     PlatformParams::sharedInstance()->printDescription();
 
     engine::Scene* loading = LoadingScene::scene();
+    // Without its first scene the game would show a black screen for ever; it ends by its normal road instead.
     if (!loading) {
         giveUpLoading();
         return false;

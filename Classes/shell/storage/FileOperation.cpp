@@ -69,6 +69,7 @@ std::optional<engine::Dictionary> FileOperation::readDicFromFileWithProtection(c
     encryptionFunc(text);
     auto dictionary = JSONConverter::dictionaryFrom(text);
     if (!dictionary) {
+        // Kept aside, so that the next save does not overwrite what might still be recovered.
         std::filesystem::rename(path, path + ".damaged", error);
         engine::logError("%s is damaged%s; starting from the defaults", path.c_str(),
                          error ? "" : " and was set aside as .damaged");
