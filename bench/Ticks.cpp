@@ -32,7 +32,8 @@ double tickPerBeam(int beams) {
     const engine::Vec2 size = PlatformParams::convertToScreen({width + 2, 20});
     auto* rules =
         LevelController::createWithLevelParameters(LevelParameters::createWithDictionary({}), nullptr, nullptr);
-    const engine::Retained world(engine::make<GameWorldLayer>(engine::Size{size.x, size.y}, rules));
+    const engine::Retained world(GameWorldLayer::gameWorldLayerWithSize({size.x, size.y}));
+    world->setLevelController(rules);
     world->getWorld().SetAllowSleeping(false);
     for (int beam = 0; beam < beams; ++beam) {
         const auto [stack, course] = std::div(beam, kStackHeight);

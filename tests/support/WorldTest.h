@@ -86,7 +86,8 @@ protected:
         const LevelFileParser* file = LevelFileParser::createWithDictionary(level.file());
         report.reset();
         rules = LevelController::createWithLevelParameters(*file->getLevelParameters(), nullptr, this);
-        world = engine::make<GameWorldLayer>(PlatformParams::sharedInstance()->getGameWorldSize(), rules);
+        world = GameWorldLayer::gameWorldLayerWithSize(PlatformParams::sharedInstance()->getGameWorldSize());
+        world->setLevelController(rules);
         world->setAnchorPoint({0.5f, 0});
         world->ignoreAnchorPointForPosition(false);
         world->setLensDelegate(this);

@@ -21,7 +21,8 @@ Sandbox::Sandbox(playtest::Driver& driver, const Level& level) : Table(driver, l
         LevelFileParser::createWithFilePath(folder.write("level.plist", levelDocument(level)));
     const engine::Size size = GameWorld::gameWorldSizeFromLevelSizeWithPTMCorrecting(file->getLevelSize());
     auto* rules = LevelController::createWithLevelParameters(*file->getLevelParameters(), nullptr, this);
-    auto* world = engine::make<GameWorldLayer>(size, rules);
+    auto* world = GameWorldLayer::gameWorldLayerWithSize(size);
+    world->setLevelController(rules);
     world->setAnchorPoint({0.5f, 0});
     world->ignoreAnchorPointForPosition(false);
     file->loadLevelObjectsToDelegate(world);

@@ -87,7 +87,8 @@ bool GameWorld::initWithLevelParser(const LevelFileParser& level, const sReward*
     const engine::Size size = gameWorldSizeFromLevelSizeWithPTMCorrecting(level.getLevelSize());
     rules_ = LevelController::createWithLevelParameters(*parameters, reward, this);
 
-    world_ = engine::make<GameWorldLayer>(size, rules_);
+    world_ = GameWorldLayer::gameWorldLayerWithSize(size);
+    world_->setLevelController(rules_);
     world_->setAnchorPoint({0.5f, 0});
     world_->ignoreAnchorPointForPosition(false);
     world_->setLensDelegate(this);

@@ -65,7 +65,7 @@ Batch* addEffectBatch(engine::Node& parent, Depth depth, std::string_view frameN
 
 }  // namespace
 
-GameWorldLayer::GameWorldLayer(engine::Size size, LevelController* rules) : rules_(rules) {
+GameWorldLayer::GameWorldLayer(engine::Size size) {
     initPhysicGameWorldWithSize(size);
     initBatches();
     mainHero_ = MainHeroInGame::creatMainHero();

@@ -16,6 +16,7 @@ class Bomb;
 class ExplosionAnimator;
 class LensProtocol;
 class MainHeroInGame;
+class ShrapnelBody;
 
 namespace engine {
 class SpriteBatchNode;
@@ -33,8 +34,12 @@ public:
     template <class T>
     using Objects = std::vector<engine::Retained<T>>;
 
-    GameWorldLayer(engine::Size size, LevelController* rules);
+    explicit GameWorldLayer(engine::Size size);
     ~GameWorldLayer() override;
+
+    /// Its rules must be set before it goes on stage.
+    static GameWorldLayer* gameWorldLayerWithSize(engine::Size size) { return engine::make<GameWorldLayer>(size); }
+    void setLevelController(LevelController* rules) { rules_ = rules; }
 
     /// Stops the tick.
     void setPause(bool pause) { setPaused(pause); }
@@ -141,10 +146,16 @@ private:
     BeamSpot findBeamUnderTouchLocation(engine::Vec2 point) const;
     bool operateTouchByBeams(engine::Vec2 point);
     void bombIsAdded(Bomb* bomb);
+    /// On its own beam; the stock stays.
+    void bombIsMoving(Bomb* bomb);
+    /// Its kind goes back to the stock.
+    void bombIsRemoved(Bomb* bomb);
     void analyseForHumanAfraidOfBomb(const Bomb& bomb);
     bool resetCurrentlyOperatedBombIfNeeded();
     void startWaitingForLens();
     void analyzeForLensShowing();
+    /// The finger rested: the layer takes the touch, and a bomb to place if it has none.
+    void keepTouchesOnItsControll(float dt);
 
     // GameWorldLayerExplosions.cpp
     void startDamage();
@@ -154,6 +165,8 @@ private:
     void makeExplosionWithBombTypeInPoint(eBombTypes type, b2Vec2 position);
     void makeDestractionByBomb(Bomb& bomb);
     void generateFragmentsOfShrapnelBomb(const Bomb& bomb);
+    /// A projectile that fades once it comes to rest; null when it can't be made.
+    ShrapnelBody* createShrapnel(b2Vec2 position, float degrees, b2Vec2 velocity);
     void updateEarthQuakeToPhysicWorld(float dt);
     bool areBombsUpgraded() const { return rules_->isBonusUsed(eBonusTypes::BombUpgrade); }
 

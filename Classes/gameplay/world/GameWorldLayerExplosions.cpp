@@ -143,13 +143,19 @@ void GameWorldLayer::makeDestractionByBomb(Bomb& bomb) {
 
 void GameWorldLayer::generateFragmentsOfShrapnelBomb(const Bomb& bomb) {
     const b2Vec2 forwards = bomb.getBombParameters().maxLinearSpeed * bomb.getDirection();
-    for (const b2Vec2 velocity : {forwards, -forwards}) {
-        ShrapnelBody* projectile = ShrapnelBody::create(world_.get(), objectsBatch_, effects_.additiveParticles);
-        if (!projectile) return;
-        place(*projectile, bomb.getAbsolutPhysicsPosition() + kShrapnelHeadStart * velocity, bomb.getRotation(), 0);
-        projectile->getBody()->SetLinearVelocity(velocity);
-        dyingFragments_.emplace_back(projectile);
-    }
+    for (const b2Vec2 velocity : {forwards, -forwards})
+        if (!createShrapnel(bomb.getAbsolutPhysicsPosition() + kShrapnelHeadStart * velocity, bomb.getRotation(),
+                            velocity))
+            return;
+}
+
+ShrapnelBody* GameWorldLayer::createShrapnel(b2Vec2 position, float degrees, b2Vec2 velocity) {
+    ShrapnelBody* projectile = ShrapnelBody::create(world_.get(), objectsBatch_, effects_.additiveParticles);
+    if (!projectile) return nullptr;
+    place(*projectile, position, degrees, 0);
+    projectile->getBody()->SetLinearVelocity(velocity);
+    dyingFragments_.emplace_back(projectile);
+    return projectile;
 }
 
 void GameWorldLayer::startEarthQuakeToPhysicWorld() {

@@ -63,7 +63,7 @@ bool GameWorldLayer::touchBegan(Vec2 point, int id) {
 
     finger_.waitsToBeTaken = true;
     scheduleOnce(
-        kTakeWait, [this] { keepTouchOnItsControl(); }, kHoldSeconds);
+        kTakeWait, [this] { keepTouchesOnItsControll(kHoldSeconds); }, kHoldSeconds);
     return false;
 }
 
@@ -103,6 +103,10 @@ bool GameWorldLayer::touchEnded(Vec2 point, int id) {
 }
 
 void GameWorldLayer::keepTouchOnItsControl() {
+    keepTouchesOnItsControll(0);
+}
+
+void GameWorldLayer::keepTouchesOnItsControll(float) {
     if (!finger_.waitsToBeTaken) return;
     stopWaitingForKeepOnControl();
     finger_.owned = true;
@@ -170,7 +174,11 @@ bool GameWorldLayer::operateTouchByBeams(Vec2 point) {
         return currentBomb_ != nullptr;
     }
 
-    if (currentBomb_) {
+    // A beam that carries a bomb here carries the current one.
+    if (Bomb* carried = beam->getPlacedBomb()) {
+        carried->attachToBeamWithRelPosition(beam, spot);
+        bombIsMoving(carried);
+    } else if (currentBomb_) {
         currentBomb_->attachToBeamWithRelPosition(beam, spot);
         analyseForHumanAfraidOfBomb(*currentBomb_);
     } else if (rules_->getBombsCountOfType(currentBombType_) > 0) {
@@ -189,6 +197,17 @@ void GameWorldLayer::bombIsAdded(Bomb* bomb) {
     analyseForHumanAfraidOfBomb(*bomb);
 }
 
+void GameWorldLayer::bombIsMoving(Bomb* bomb) {
+    currentBomb_ = bomb;
+    analyseForHumanAfraidOfBomb(*bomb);
+}
+
+void GameWorldLayer::bombIsRemoved(Bomb* bomb) {
+    rules_->incrementBombsCountOfType(bomb->getBombType());
+    if (bombs_.empty()) rules_->allPlacedBombWereRemoved();
+    analyseForHumanAfraidOfBomb(*bomb);
+}
+
 void GameWorldLayer::analyseForHumanAfraidOfBomb(const Bomb& bomb) {
     for (Body* body : otherBodies_)
         if (auto* person = dynamic_cast<ScriptBodyAnimated*>(body)) person->analyzeHumanAfraidAboutNearBomb(bomb);
@@ -204,7 +223,6 @@ bool GameWorldLayer::resetCurrentlyOperatedBombIfNeeded() {
     }
     bomb->remove();
     std::erase_if(bombs_, [&](const Bomb* placed) { return placed == bomb; });
-    rules_->incrementBombsCountOfType(bomb->getBombType());
-    if (bombs_.empty()) rules_->allPlacedBombWereRemoved();
+    bombIsRemoved(bomb);
     return true;
 }
