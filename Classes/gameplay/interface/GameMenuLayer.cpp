@@ -53,9 +53,10 @@ GameProgress* progress() {
 }
 
 template <class Kind, size_t Count>
-std::string frameNameOf(const Button<Kind> (&buttons)[Count], Kind kind, bool active = true) {
-    return engine::format("%s%s.png", std::ranges::find(buttons, kind, &Button<Kind>::kind)->picture,
-                          active ? "" : "_inactive");
+std::string frameNameOf(const Button<Kind> (&buttons)[Count], Kind kind, bool active) {
+    const auto* button = std::ranges::find(buttons, kind, &Button<Kind>::kind);
+    if (button == std::end(buttons)) return {};
+    return engine::format("%s%s.png", button->picture, active ? "" : "_inactive");
 }
 
 /// A button with a badge for its count, `badgeShare` of its height.
@@ -154,9 +155,27 @@ bool GameMenuLayer::isTouchOnItsControl() const {
     return std::ranges::any_of(getChildrenOfType<MenuBatch>(), &MenuBatch::isTrackingTouch);
 }
 
+std::string GameMenuLayer::bombSpriteNameFromBombType(eBombTypes kind, bool active) {
+    return frameNameOf(bombInventoryOrder, kind, active);
+}
+
+std::string GameMenuLayer::bonusSpriteNameFromBonusType(eBonusTypes bonus, bool active) {
+    return frameNameOf(bonusInventoryOrder, bonus, active);
+}
+
+engine::BitmapLabel* GameMenuLayer::createLabelWithCount(unsigned count) {
+    return makeCaption(std::to_string(count));
+}
+
 void GameMenuLayer::updateState() {
+    updateBombsButtonState();
     showBombsInventory();
     if (bonusesShown_) updateBonusInventory();
+}
+
+void GameMenuLayer::hideMenusIfNeeded() {
+    hideBombsInventory(true);
+    if (bonusesShown_) hideBonusInventory(true);
 }
 
 void GameMenuLayer::restart() {
@@ -192,6 +211,14 @@ void GameMenuLayer::showBombsInventory() {
     bombsBack_->setContentSize(selectedBombMenu_->getContentSize());
 }
 
+// The switch to another kind waits for the next touch on a beam.
+void GameMenuLayer::updateBombsButtonState() {
+    if (currentKind_ == eBombTypes::None) return;
+    const int count = rules_->getBombsCountOfType(currentKind_);
+    setCurrentBombItem(currentKind_, kMarkerSeconds);
+    if (count == 0) showBombsInventory();
+}
+
 void GameMenuLayer::updateBombsInventory() {
     for (const auto& [kind, picture] : bombInventoryOrder) {
         const bool isSuper = kind == eBombTypes::Super;
@@ -210,7 +237,7 @@ MenuBatchItem* GameMenuLayer::addBombItemToInventory(eBombTypes kind) {
     const float side = bombsInventoryMenu_->getContentSize().height;
     const float x = kPitch * side * static_cast<float>(selectedBombMenu_->getItemsArray().size());
     MenuBatchItem* item =
-        makeCountedButton(frameNameOf(bombInventoryOrder, kind), "button_number_blue.png", 0.4f, side);
+        makeCountedButton(bombSpriteNameFromBombType(kind, true), "button_number_blue.png", 0.4f, side);
     item->setTag(toInt(kind));
     item->setSelector([this, kind](Node*) { chooseBombType(kind); }, "chooseBomb");
     item->setDragOutDelegate(this);
@@ -243,9 +270,15 @@ void GameMenuLayer::chooseAnyAvaiableBombType() {
     const auto usable = [this](eBombTypes kind) {
         return getNodeOfBombItem(kind) && rules_->getBombsCountOfType(kind) > 0;
     };
-    for (const auto& [kind, picture] : bombInventoryOrder)
-        if (kind != forbidden && usable(kind)) return chooseBombType(kind);
-    if (usable(forbidden)) chooseBombType(forbidden);
+    const auto* choice = std::ranges::find_if(
+        bombInventoryOrder, [&](const auto& button) { return button.kind != forbidden && usable(button.kind); });
+    if (choice != std::end(bombInventoryOrder))
+        chooseBombType(choice->kind);
+    else if (usable(forbidden))
+        chooseBombType(forbidden);
+    else
+        return;
+    hideBombsInventory(true);
 }
 
 void GameMenuLayer::dragOutAction(const engine::Touch& touch, MenuBatchItem* sender) {
@@ -279,7 +312,7 @@ void GameMenuLayer::updateBonusInventory() {
         MenuBatchItem* item = bonusMenu_->getItemByTag(toInt(bonus));
         if (!item) item = addBonusItemToInventory(bonus);
         item->getNormalSprite()->setFrame(
-            engine::frameCache::get(frameNameOf(bonusInventoryOrder, bonus, enabled && count > 0)));
+            engine::frameCache::get(bonusSpriteNameFromBonusType(bonus, enabled && count > 0)));
         item->setEnabled(enabled);
         showCount(item, count, true);
     }
@@ -290,11 +323,15 @@ MenuBatchItem* GameMenuLayer::addBonusItemToInventory(eBonusTypes bonus) {
     const float side = 0.8f * width;
     const float y = kPitch * side * (static_cast<float>(bonusMenu_->getItemsArray().size()) + 0.15f);
     MenuBatchItem* item =
-        makeCountedButton(frameNameOf(bonusInventoryOrder, bonus), "button_number_yellow.png", 0.5f, side);
+        makeCountedButton(bonusSpriteNameFromBonusType(bonus, true), "button_number_yellow.png", 0.5f, side);
     item->setTag(toInt(bonus));
     item->setSelector([this, bonus](Node*) { chooseBonus(bonus); }, "chooseBonus");
     bonusMenu_->setContentSize({width, y + side});
     return addAt(bonusMenu_, item, {width / 2, y + side / 2});
+}
+
+void GameMenuLayer::hideBonusInventory(bool) {
+    runAction(call([this] { updateBonusInventory(); }));
 }
 
 void GameMenuLayer::animateAvaialableBonuses() {
@@ -308,7 +345,7 @@ void GameMenuLayer::chooseBonus(eBonusTypes bonus) {
 
     rules_->setBonusUsed(bonus);
     delegate_->applyBonus(bonus);
-    updateBonusInventory();
+    hideBonusInventory(true);
     if (!lent)
         StatisticsManager::bonuseUse(progress()->currentPlayingChapterNumber, progress()->currentPlayingLevelNumber,
                                      bonus);
@@ -330,8 +367,12 @@ void GameMenuLayer::productPurchased(iap::eProductTypes product) {
     const BonusLot& lot = *std::exchange(pendingLot_, nullptr);
     progress()->getPlayerParameters()->increaseBonusTypeCountForValue(lot.bonus, lot.count);
     progress()->saveProgress();
-    if (lot.bonus == eBonusTypes::SuperBomb) chooseBombType(eBombTypes::Super);
-    updateState();
+    if (lot.bonus == eBonusTypes::SuperBomb) {
+        chooseBombType(eBombTypes::Super);
+        hideMenusIfNeeded();
+    } else {
+        updateState();
+    }
     StatisticsManager::buyBonus(lot.bonus, lot.count, StatisticsManager::eBuyItemReason::InGame);
     InAppManager::sharedInstance()->popObserver(this);
 }

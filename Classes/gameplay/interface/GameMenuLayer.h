@@ -6,6 +6,7 @@
 #include "layout/Timelines.h"
 #include "shell/services/InAppManager.h"
 #include "toolkit/menus/MenuBatch.h"
+#include "ui/BitmapLabel.h"
 #include "ui/NineSliceSprite.h"
 
 struct BonusLot;
@@ -39,8 +40,17 @@ public:
     /// Shows the stock and the bonuses as they are now.
     void updateState();
     void showBombsInventory();
+    /// The strip always stays: it is where bombs are chosen.
+    void hideBombsInventory(bool /*animated*/) {}
     void showBonusInventory();
+    /// Only brings the column up to date, on the next frame; it stays shown.
+    void hideBonusInventory(bool animated);
     void setFinishLevelButtonActive(bool active);
+
+    /// The button pictures, from the sheet of the interface.
+    static std::string bombSpriteNameFromBombType(eBombTypes kind, bool active);
+    static std::string bonusSpriteNameFromBonusType(eBonusTypes bonus, bool active);
+    static engine::BitmapLabel* createLabelWithCount(unsigned count);
 
     MenuBatchItem* getExplodeButtonItem() const { return explodeButton_; }
     MenuBatchItem* getPauseButton() const { return pauseButton_; }
@@ -62,6 +72,8 @@ private:
     void restart();
     void finishLevel();
 
+    void hideMenusIfNeeded();
+    void updateBombsButtonState();
     void updateBombsInventory();
     MenuBatchItem* addBombItemToInventory(eBombTypes kind);
     void setCurrentBombItem(eBombTypes kind, float seconds);
