@@ -65,6 +65,7 @@ void readMotion(ParticleDefinition& definition, const Dictionary& keys, float sc
 std::optional<ParticleDefinition> ParticleDefinition::read(const Dictionary& dictionary, float scale) {
     const int emitterType = dictionary["emitterType"].asInt();
     const int count = dictionary["maxParticles"].asInt();
+    // A damaged count would otherwise ask for memory without end.
     if (emitterType < 0 || emitterType > 1 || count < 0 || count > kMaxParticles) return std::nullopt;
 
     ParticleDefinition definition;

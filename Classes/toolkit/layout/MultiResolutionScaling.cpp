@@ -50,7 +50,7 @@ void MultiResolutionScaling::applyWindowScale(Node* window, float width) {
 }
 
 void MultiResolutionScaling::applyScaleToScale9SpriteIfNeeded(engine::NineSliceSprite* sprite, float factor) {
-    if (!sprite || factor <= 0 || factor >= 1) return;
+    if (!sprite || factor <= 0 || factor >= 1) return;  // 0 or less would divide by zero or turn the panel inside out
     sprite->setContentSize(sprite->getContentSize() / factor);
     sprite->multiplyScale(factor);
 }
@@ -58,5 +58,6 @@ void MultiResolutionScaling::applyScaleToScale9SpriteIfNeeded(engine::NineSliceS
 float MultiResolutionScaling::calculateScaleOfBackToActiveInterfaceZone(const Node* background) {
     const engine::Vec2 zone = background->getContentSize().at(0.84479f, 0.83308f);
     const engine::Size area = PlatformParams::CURRENT_INTERFACE_ACTIVE_SIZE();
+    // An empty background would give an infinite scale.
     return zone.x > 0 && zone.y > 0 ? std::min(area.width / zone.x, area.height / zone.y) : 1;
 }

@@ -26,6 +26,7 @@ void MenuBatch::addChild(Node* child, int z, int tag) {
 }
 
 void MenuBatch::removeChild(Node* child, bool cleanup) {
+    // Its pictures live in the batch, where they would go on being drawn and pressed.
     if (auto* item = dynamic_cast<MenuBatchItem*>(child)) item->removeItsBatchedSprites();
     if (child == selectedItem_) selectedItem_ = nullptr;
     Layer::removeChild(child, cleanup);

@@ -46,6 +46,8 @@ void MenuBatchItem::setNotSelectedStateColor(engine::Color3 color) {
     updateImagesVisibility();
 }
 
+// One place decides the look, so a release never shows a disabled button as enabled, and a shown item shows only one
+// of its pictures.
 void MenuBatchItem::updateImagesVisibility() {
     if (!normal_) return;
     const bool resting = isEnabled() && !isSelected();

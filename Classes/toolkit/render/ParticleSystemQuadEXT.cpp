@@ -62,5 +62,6 @@ float ParticleSystemQuadEXT::nextAlpha(float alpha, float dt) const {
     const float finish = getDefinition().finishColor[kAlpha].value;
     if (age_ < riseEnd_) return std::min(alpha + dt * (1 - start) / riseEnd_, 1.0f);
     if (age_ < holdEnd_) return 1;
+    // No time to fade out is a drop to the final alpha, not a division by zero.
     return fallSeconds_ > 0 ? std::max(alpha + dt * (finish - 1) / fallSeconds_, 0.0f) : finish;
 }

@@ -48,6 +48,7 @@ SpriteBatchNodeEXT* SpriteBatchNodeEXT::createWithTexture(engine::Texture* textu
 
 void SpriteBatchNodeEXT::addChild(engine::Node* child, int z, int tag) {
     if (!child) return;
+    // Anything else has no polygon, and past the limit the 16-bit indices would wrap onto other sprites.
     if (!dynamic_cast<SpriteEXT*>(child)) return engine::logError("A polygon batch takes only polygon sprites");
     if (getChildren().size() >= TextureAtlasEXT::kMaxCapacity)
         return engine::logError("A polygon batch can't hold more than %d sprites", TextureAtlasEXT::kMaxCapacity);

@@ -82,6 +82,7 @@ void SpriteEXT::recalculatePolygonWithBorderReduce(float width) {
     for (int i = 0; i < count_; ++i) {
         const Vec2 bisector = (normals[i] + normals[(i + 1) % count_]).normalized();
         const float slant = normals[i].dot(bisector);
+        // A corner that folds back has no miter point; it stays rather than flying off to infinity.
         if (slant > 0) moveVertex(vertices[i], positionOf(vertices[i]) + bisector * (width / slant));
     }
 }
@@ -110,6 +111,7 @@ void SpriteEXT::removeChild(Node* child, bool cleanup) {
 
 void SpriteEXT::setFlipX(bool flip) {
     if (std::exchange(flipX_, flip) == flip) return;
+    // Mirrored in place: rebuilding from the frame would wipe a cut polygon and turn a border inwards.
     for (Vertex& vertex : polygon_.vertices) vertex.x = -vertex.x;
     placedWith_.reset();
 }

@@ -32,6 +32,7 @@ public:
     void onTouchesBegan(engine::Touches touches) override;
     void onTouchesMoved(engine::Touches touches) override;
     void onTouchesEnded(engine::Touches touches) override;
+    /// Else a lost finger would leave the layer scrolling for good.
     void onTouchesCancelled(engine::Touches touches) override { onTouchesEnded(touches); }
 
 protected:

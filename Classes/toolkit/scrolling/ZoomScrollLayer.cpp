@@ -33,6 +33,7 @@ void ZoomScrollLayer::onTouchesMoved(engine::Touches touches) {
     if (pinch_) followPinch(touches);
 }
 
+// Heard even while control is off, so that a scroll or pinch begun before always ends.
 void ZoomScrollLayer::onTouchesEnded(engine::Touches touches) {
     if (!pinch_) return ScrollLayer::onTouchesEnded(touches);
     if (std::ranges::find_first_of(touches, pinch_->fingers, {}, &engine::Touch::id, &engine::Touch::id) !=

@@ -35,6 +35,7 @@ AlertWindowLayer* AlertWindowLayer::showAlert(std::string_view text, bool showOk
 }
 
 void AlertWindowLayer::showProductPurchasedAlert(std::string_view productName, std::function<void()> onOk) {
+    // Filled in, not formatted: a stray "%" in a translation must not read past the arguments.
     showAlert(engine::substitute(LocalizedString("IN_APP_ACTION_PRODUCT_PURCHASED"), {productName}), true,
               std::move(onOk));
 }

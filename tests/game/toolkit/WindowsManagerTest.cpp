@@ -62,6 +62,23 @@ TEST_F(WindowsManagerTest, OnlyTheTopWindowIsSeenAndAnsweredUntilItCloses) {
     EXPECT_TRUE(screen->isTouchEnabled());
 }
 
+TEST_F(WindowsManagerTest, AWindowClosedFromBelowLeavesTheTopOneShown) {
+    int closes = 0;
+    WindowLayer* below = open(CreditsWindowLayer::createFromCCB(), closes);
+    WindowLayer* top = open(InventoryWindowLayer::createFromCCB(), closes);
+    below->closeWindow();
+    below->closeWindow();
+    game.wait(0.5f);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(screen->getTopWindow(), top);
+    EXPECT_EQ(windowsSeen(), std::vector{top});
+
+    game.pressBack();
+    game.wait(0.5f);
+    EXPECT_FALSE(screen->areWindowsInStack());
+    EXPECT_TRUE(screen->isTouchEnabled());
+}
+
 TEST_F(WindowsManagerTest, OkClosesAWindowWhetherOrNotItsOpenerAskedForIt) {
     int confirmed = 0;
     for (const bool asked : {false, true}) {
