@@ -10,6 +10,7 @@ ParticleSystemQuadScale* CreateParticle::createParticle(const ParticleEffect& ef
     if (!batch) return nullptr;
     for (engine::Node* child : batch->getChildren()) {
         auto* spent = child->getTag() == effect.tag ? dynamic_cast<ParticleSystemQuadScale*>(child) : nullptr;
+        // A restart would cut off the particles still in flight.
         if (!spent || spent->isActive() || spent->getParticleCount() > 0) continue;
         spent->setFrame(engine::frameCache::get(effect.frameName));
         spent->resetSystem();

@@ -58,13 +58,14 @@ void GameWorldLayer::startDamage() {
 
 bool GameWorldLayer::explode() {
     if (exploding_) return false;
+    // Settled first: a free bomb in the hand is taken away, and the chain must not start on none.
     resetCurrentlyOperatedBombIfNeeded();
     if (bombs_.empty()) return false;
 
     rules_->stopAnalyzing();
     startDamage();
     exploding_ = true;
-    stopWaitingForKeepOnControl();
+    stopWaitingForKeepOnControl();  // a resting finger must not add a bomb to a running chain
     // Ice first, so that the other bombs meet brittle beams; among themselves, the last placed goes first.
     const auto others =
         std::ranges::stable_partition(bombs_, [](const Bomb* bomb) { return bomb->getBombType() == Freeze; });

@@ -65,6 +65,7 @@ Beam* Beam::beamWithNameAndParameters(const std::string& name, b2World* world, S
                                       FragmentCreatingProtocol* fragments) {
     auto* beam = engine::make<Beam>(world, batch, fragments);
     if (!beam->initWithBodyParameters(name, b2_dynamicBody, true, false)) return nullptr;
+    // Placing, breaking and burning all read the outline of a polygon.
     if (beam->getBody()->GetFixtureList()->GetType() != b2Shape::e_polygon) {
         engine::logError("%s can't be a beam: it is not a polygon", name.c_str());
         beam->removeBodyAndSprite();
@@ -164,6 +165,7 @@ std::vector<sJointCreate> Beam::jointsCreateMassiveFromJoints() const {
 }
 
 void Beam::breakInto(const AbstractBreaker::Pieces& pieces, const sBombParameters* bomb) {
+    // Flagged but left in place, the beam would stand as a ghost whose picture no longer follows it.
     if (pieces.empty()) return;
     if (!bomb) reportDestruction();
     const std::vector<sJointCreate> joints = jointsCreateMassiveFromJoints();
@@ -240,7 +242,8 @@ void Beam::charAndDie(const ParticleEffect& effect, engine::ParticleBatchNode* b
 }
 
 void Beam::makeFrozen() {
-    // A new sprite would cut short the charring that ends the beam, and it would burn for ever.
+    // A destroyed beam has no body to turn to ice; on a burning or eroding one, a new sprite would cut short the
+    // charring that ends it, and it would burn for ever.
     if (destroyed_ || burning_ || eroding_) return;
     fillWithParticles(kFrost, additiveParticles_);
     changeBodyMaterialTo(Ice);

@@ -80,7 +80,7 @@ void Body::reorderSpriteWithJointConnections(bool bringSelf) {
 }
 
 void Body::reorderAlongHinges(bool bringSelf, std::vector<const Body*>& visited) {
-    // Hinges may form a ring.
+    // Hinges may form a ring, round which this would recurse for ever.
     if (destroyed_ || std::ranges::find(visited, this) != visited.end()) return;
     visited.push_back(this);
     if (bringSelf) bringSpritesToFront();

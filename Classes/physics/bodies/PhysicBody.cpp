@@ -44,6 +44,7 @@ bool PhysicBody::createBodyWithParameters(const std::string& name, b2BodyType ty
                                                       material.restitution, collisionFilter(), flipX);
     if (body_->GetFixtureList()) return true;
     engine::logError("There is no physics shape for %s", name.c_str());
+    // A body without fixtures would break every later read of its area or box.
     removeBody();
     return false;
 }

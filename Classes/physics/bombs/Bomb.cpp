@@ -109,6 +109,7 @@ void Bomb::unBindBombWithNewPosition(b2Vec2 worldPoint) {
     moveTo(worldPoint, 0);
 }
 
+// The old beam must not keep a bomb that has moved on or gone.
 void Bomb::leaveBeam() {
     if (beam_ && beam_->getPlacedBomb() == this) beam_->setPlacedBomb(nullptr);
     beam_ = nullptr;

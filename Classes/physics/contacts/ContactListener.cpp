@@ -35,7 +35,7 @@ float estimateImpact(const b2Body& first, const b2Body& second, b2Vec2 point, b2
     const float secondMass = second.GetMass();
     if (first.GetType() == b2_staticBody) return std::abs(secondSpeed) * secondMass;
     if (second.GetType() == b2_staticBody) return std::abs(firstSpeed) * firstMass;
-    if (firstMass == 0 || secondMass == 0) return 0;
+    if (firstMass == 0 || secondMass == 0) return 0;  // two massless bodies would give NaN
     const float rebound =
         (2 * secondMass * secondSpeed + (firstMass - secondMass) * firstSpeed) / (firstMass + secondMass);
     return std::abs(firstSpeed - rebound) * firstMass;

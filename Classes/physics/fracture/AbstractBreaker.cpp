@@ -91,6 +91,7 @@ AbstractBreaker::Pieces AbstractBreaker::cutThePolygonWithCutTree(const sPolygon
         piece.isSmall = area <= kSmallArea;
         calculateNewCentersAndRelativeVertexes(piece);
         calculateVelocities(beam, piece);
+        // Box2D aborts on a piece that is not convex or too thin, so such a piece is dropped here.
         if (area > kDroppedArea && makePolygonShape(piece.slice.physicsVertices)) pieces.push_back(std::move(piece));
     }
     return pieces;

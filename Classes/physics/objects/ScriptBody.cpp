@@ -75,6 +75,7 @@ void ScriptBody::applyNotCriticalDemage() {
 }
 
 void ScriptBody::applyCriticalDamage() {
+    // Held beyond the world's side, an object gets this every tick, and would report its score every time.
     if (destroyed_ || std::exchange(criticallyDamaged_, true)) return;
     onCriticalDamage();
     removeAssignedJoints();

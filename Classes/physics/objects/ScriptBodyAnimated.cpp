@@ -136,6 +136,7 @@ void ScriptBodyAnimated::applyShield() {
     traits_.type = Type::ShieldedGirl;
     const b2Vec2 position = getB2Vec2Position();
     removeAssignedJoints();
+    // Without a body she could never be judged or removed.
     if (!createBodyWithParameters("interactive_girl_shield", b2_dynamicBody, false)) return removeBodyAndSprite();
     setB2Vec2Position(position);
     setActiveBody(true);
