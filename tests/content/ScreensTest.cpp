@@ -18,10 +18,12 @@
 #include "metagame/shops/ItemMallWindowLayer.h"
 #include "metagame/shops/QuickPaymentMallWindowLayer.h"
 #include "metagame/shops/UnlockLevelsWindowLayer.h"
+#include "skeleton/Skeleton.h"
 #include "support/MenusTest.h"
 #include "toolkit/windows/AlertWindowLayer.h"
 #include "toolkit/windows/WindowsManagerLayer.h"
 #include "ui/BitmapLabel.h"
+#include "ui/ControlButton.h"
 #include "ui/NineSliceSprite.h"
 #include "ui/ScrollView.h"
 
@@ -90,6 +92,37 @@ void expectTextsFit(const Node* root = engine::Director::instance().getRunningSc
     EXPECT_GT(texts, 0);
 }
 
+/// In points; 0 or less when the two don't meet.
+float overlap(const Rect& a, const Rect& b) {
+    return std::min({a.right() - b.origin.x, b.right() - a.origin.x, a.top() - b.origin.y, b.top() - a.origin.y});
+}
+
+Rect drawnBox(const engine::Skeleton& figure) {
+    const Rect box = figure.boundingBox();
+    const Node& parent = *figure.getParent();
+    return Rect{parent.convertToWorldSpace(box.origin), {}}.united(
+        {parent.convertToWorldSpace({box.right(), box.top()}), {}});
+}
+
+/// The figure that a window stands in its personage node covers none of its texts and buttons.
+void expectFiguresClear(const Node* window) {
+    std::vector<Node*> nodes = playtest::visibleNodes();
+    std::erase_if(nodes, [&](const Node* node) { return !isWithin(node, window); });
+    for (const Node* node : nodes) {
+        const auto* figure = dynamic_cast<const engine::Skeleton*>(node);
+        if (!figure || figure->getParent()->getName() != "personageNode") continue;
+        const Rect drawn = drawnBox(*figure);
+        for (const Node* other : nodes) {
+            const auto* label = dynamic_cast<const engine::Label*>(other);
+            const bool button =
+                dynamic_cast<const engine::ControlButton*>(other) || dynamic_cast<const engine::MenuItem*>(other);
+            if (!button && !(label && !label->getString().empty())) continue;
+            SCOPED_TRACE(other->getName());
+            EXPECT_LE(overlap(drawn, label ? inkOf(*label) : onScreen(*other)), 1) << "under the figure";
+        }
+    }
+}
+
 class Screens : public MenusTest, public testing::WithParamInterface<desktop::HostOptions> {
 protected:
     Screens() : MenusTest({.host = GetParam()}) {}
@@ -102,6 +135,7 @@ protected:
         manager->showWindow(window, false);
         game.wait(4);  // a result counts its stars first
         expectTextsFit(window);
+        expectFiguresClear(window);
         window->closeWindow();
         game.stepFrames(1);
     }
