@@ -54,6 +54,21 @@ TEST_F(MainMenuTest, TheChooserTurnsToTheFirstLessonLeftAndStartsIt) {
     EXPECT_EQ(progress().currentPlayingTutorialKey, LaserBomb);
 }
 
+TEST_F(MainMenuTest, TheChooserTurnsOnePageAtATimeAndTakesNoPressWhileItTurns) {
+    press("showTutorials");
+    EXPECT_FALSE(playtest::findNode("pageLeft"));
+    game.tap("pageRight");
+    game.tap("tutorial#" + std::to_string(toInt(FirstLevel)));  // on the page that is leaving
+    game.wait(0.5f);
+    EXPECT_EQ(state("window"), "ChooseTutorialWindowLayer");
+    EXPECT_NE(progress().currentPlayingTutorialKey, FirstLevel);
+
+    for (int page = 1; page < 5; ++page) press("pageRight");
+    EXPECT_FALSE(playtest::findNode("pageRight"));
+    press("pageLeft");
+    EXPECT_TRUE(playtest::findNode("pageRight"));
+}
+
 TEST_F(MainMenuTest, TheBackKeyAsksBeforeQuittingAndQuittingSaves) {
     game.tap("soundOff");
     for (const char* window : {"QuitGameWindowLayer", "none", "QuitGameWindowLayer"}) {

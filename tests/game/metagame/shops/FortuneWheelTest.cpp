@@ -25,17 +25,28 @@ protected:
     static float stopPlace() { return std::fmod(playtest::findNode("wheelSprite")->getRotation(), 360.0f) / 30; }
 };
 
-TEST_F(FortuneWheelTest, ItStopsWellInsideTheSectorOfThePrizeThatItGives) {
+TEST_F(FortuneWheelTest, ItStopsWellInsideTheSectorOfThePrizeThatItGivesAndShows) {
     const struct {
         unsigned lastDraw;
         Goods prize;
+        const char* name;
+        const char* count;  // empty for none
     } sectors[] = {
-        {9, {{"rubies", 100}}},     {14, {{"earthquakes", 5}}}, {19, {{"upgrades", 5}}},    {31, {{"shields", 2}}},
-        {36, {{"super bombs", 5}}}, {38, everyBonus(7)},        {50, {{"earthquakes", 2}}}, {65, {{"rubies", 30}}},
-        {70, {{"spins", 2}}},       {82, {{"upgrades", 2}}},    {87, {{"shields", 5}}},     {99, {{"super bombs", 2}}},
+        {9, {{"rubies", 100}}, "FORTUNE_LOT_RUBBIES_2", "x100"},
+        {14, {{"earthquakes", 5}}, "FORTUNE_LOT_EARTHQUAKE_B", "x5"},
+        {19, {{"upgrades", 5}}, "FORTUNE_LOT_BOMB_UPGRADE_PACK_B", "x5"},
+        {31, {{"shields", 2}}, "FORTUNE_LOT_SHIELD_A", "x2"},
+        {36, {{"super bombs", 5}}, "FORTUNE_LOT_SUPERBOMB_B", "x5"},
+        {38, everyBonus(7), "FORTUNE_LOT_TNT", ""},
+        {50, {{"earthquakes", 2}}, "FORTUNE_LOT_EARTHQUAKE_A", "x2"},
+        {65, {{"rubies", 30}}, "FORTUNE_LOT_RUBBIES_1", "x30"},
+        {70, {{"spins", 2}}, "FORTUNE_LOT_LUCKY_CHANCE", "x2"},
+        {82, {{"upgrades", 2}}, "FORTUNE_LOT_BOMB_UPGRADE_PACK_A", "x2"},
+        {87, {{"shields", 5}}, "FORTUNE_LOT_SHIELD_B", "x5"},
+        {99, {{"super bombs", 2}}, "FORTUNE_LOT_SUPERBOMB_A", "x2"},
     };
     float middle = 0.5f;
-    for (const auto& [lastDraw, prize] : sectors) {
+    for (const auto& [lastDraw, prize, name, count] : sectors) {
         SCOPED_TRACE(lastDraw);
         const Goods before = goods();
         player().increaseLotterySpinForValue(1);
@@ -44,6 +55,9 @@ TEST_F(FortuneWheelTest, ItStopsWellInsideTheSectorOfThePrizeThatItGives) {
         EXPECT_NEAR(stopPlace(), middle++, 0.301f);
         EXPECT_EQ(gainedSince(before), prize);
         EXPECT_EQ(savedGoods(), goods());
+        EXPECT_EQ(textOf("priseLabel"), LocalizedString(name));
+        const auto* shownCount = dynamic_cast<engine::Label*>(playtest::findNode("priseNode#101"));
+        EXPECT_EQ(shownCount ? shownCount->getString() : "", count);
     }
 }
 

@@ -74,21 +74,74 @@ TEST_F(ShopsTest, TheItemMallSellsForRubiesAndBuysAPackWhenTheyAreShort) {
         int rubies;
         const char* button;
         Goods change;
+        const char* name;
     } sales[] = {
-        {100, "buyLot#0", {{"super bombs", 1}, {"rubies", -100}}},
-        {119, "buyLot#1", {{"shields", 1}, {"rubies", 800 - 120}}},
-        {500, "buyLot#2", {{"upgrades", 1}, {"rubies", -120}}},
-        {0, "buyLot#3", {{"earthquakes", 1}, {"rubies", 800 - 100}}},
+        {100, "buyLot#0", {{"super bombs", 1}, {"rubies", -100}}, "IM_TITLE_LOT0"},
+        {119, "buyLot#1", {{"shields", 1}, {"rubies", 800 - 120}}, "IM_TITLE_LOT1"},
+        {500, "buyLot#2", {{"upgrades", 1}, {"rubies", -120}}, "IM_TITLE_LOT2"},
+        {0, "buyLot#3", {{"earthquakes", 1}, {"rubies", 800 - 100}}, "IM_TITLE_LOT3"},
     };
-    for (const auto& [rubies, button, change] : sales) {
+    for (const auto& [rubies, button, change, name] : sales) {
         player().setDiamonds(rubies);
         const Goods before = goods();
         press("addDiamonds");
         press(button);
-        EXPECT_NE(state("alert"), "none");
+        EXPECT_EQ(state("alert"),
+                  format(LocalizedString("IN_APP_ACTION_PRODUCT_PURCHASED").c_str(), LocalizedString(name).c_str()));
         game.tap("okAction");
         EXPECT_EQ(gainedSince(before), change) << button;
         ASSERT_EQ(state("window"), "none");
+    }
+}
+
+TEST_F(ShopsTest, TheEnergyShopShowsTheRubiesAndSellsEnergyForThemOrForAPackOfThem) {
+    const struct {
+        int rubies;
+        Goods change;
+    } sales[] = {
+        {600, {{"energy", 20}, {"rubies", -600}}},
+        {599, {{"energy", 20}, {"rubies", 800 - 600}}},
+    };
+    for (const auto& [rubies, change] : sales) {
+        player().setDiamonds(rubies);
+        const Goods before = goods();
+        press("addEnergy");
+        EXPECT_EQ(textOf("TitleValue"), std::to_string(rubies));
+        press("buyLot#1");
+        EXPECT_EQ(gainedSince(before), change) << rubies;
+        ASSERT_EQ(state("window"), "none");
+    }
+}
+
+TEST_F(ShopsTest, EachShopShowsWhatEachOfItsOffersGives) {
+    const auto units = [](int amount, const char* word) {
+        return format("+%d %s", amount, LocalizedString(word).c_str());
+    };
+    const struct {
+        const char* shop;
+        std::vector<std::pair<std::string, std::string>> shown;
+    } shops[] = {
+        {"addEnergy",
+         {{"energyValuesNode#0", units(1, "ENERGY_LACK_WINDOW_VALUE_ONE_NAME")},
+          {"energyValuesNode#1", units(20, "ENERGY_LACK_WINDOW_VALUE_MORE_THEN_FIVE_NAME")},
+          {"priceValuesNode#1", "600"}}},
+        {"addDiamonds",
+         {{"bonusesCountNode#0", "x1"},
+          {"lotsPricesNode#0", "100"},
+          {"lotsPricesNode#1", "120"},
+          {"lotsPricesNode#2", "120"},
+          {"lotsPricesNode#3", "100"}}},
+        {"quickPaymentMall",
+         {{"bonusesCountNode#0", "x12"},
+          {"bonusesCountNode#1", "x7"},
+          {"bonusesCountNode#2", "x5"},
+          {"bonusesCountNode#5", "x5"}}},
+    };
+    for (const auto& [shop, shown] : shops) {
+        press(shop);
+        for (const auto& [label, text] : shown) EXPECT_EQ(textOf(label), text) << shop << " " << label;
+        game.pressBack();
+        game.wait(0.5f);
     }
 }
 
