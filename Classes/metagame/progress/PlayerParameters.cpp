@@ -41,6 +41,8 @@ PlayerParameters PlayerParameters::createWithDictionary(const engine::Dictionary
 }
 
 void PlayerParameters::parseParamsFromDictionary(const engine::Dictionary& saved) {
+    // A negative count, stamp, ceiling or step can only come from an edited file; a ceiling or step of 0 would
+    // divide by zero.
     readCounter(saved, "energy", energy_);
     readCounter(saved, "diamonds", diamonds_);
     readCounter(saved, "lotterySpinCount", spins_);
@@ -59,7 +61,7 @@ void PlayerParameters::parseParamsFromDictionary(const engine::Dictionary& saved
     competitionHidden_ = saved.contains("facebookHidden");
 }
 
-engine::Dictionary PlayerParameters::descriptionDictionary() const {
+engine::Dictionary PlayerParameters::createDictionaryWithParams() const {
     using std::to_string;
     engine::Dictionary saved{
         {"energy", to_string(getEnergy())},
@@ -129,4 +131,12 @@ bool PlayerParameters::isFreeLotterySpinAvaible() const {
 
 void PlayerParameters::fixFreeSpinRecoverTimeStamp() {
     freeSpinTimeStamp_ = now();
+}
+
+void PlayerParameters::setTutorialFlagsValue(unsigned flags) {
+    tutorialFlags_ = static_cast<int>(flags);
+}
+
+void PlayerParameters::setTutorialSpecialLevelsFlagsValue(unsigned flags) {
+    tutorialLevelFlags_ = static_cast<int>(flags);
 }

@@ -15,7 +15,9 @@ public:
 
     /// Without a dictionary everything has its default.
     static PlayerParameters createWithDictionary(const engine::Dictionary* saved);
-    engine::Dictionary descriptionDictionary() const;
+    /// The save form: every value a text, and a flag present only while set.
+    engine::Dictionary createDictionaryWithParams() const;
+    engine::Dictionary descriptionDictionary() const { return createDictionaryWithParams(); }
 
     int getEnergy() const { return energy_.get(); }
     void setEnergy(int energy) { energy_.set(energy); }
@@ -23,6 +25,8 @@ public:
     void increaseEnergyForValue(int amount) { energy_.add(amount); }
     void decreaseEnergyForValue(int amount);
     int getMaxAutoRecoverEnergyValue() const { return energyCeiling_; }
+    /// Minutes to one unit.
+    float getEnergyRecoveryTimeStep() const { return static_cast<float>(recoveryMinutes_); }
     /// Adds the energy that time has brought back, and answers whether there was any. The seconds are written only
     /// while a unit is under way or has just arrived.
     bool updateEnergyRecovering(unsigned* secondsToNextUnit = nullptr);
@@ -44,18 +48,27 @@ public:
     void increaseAllBonusesForValue(int amount);
 
     int getLotterySpinsCount() const { return spins_.get(); }
+    void setLotterySpinsCount(int spins) { spins_.set(spins); }
     void increaseLotterySpinForValue(int amount) { spins_.add(amount); }
     void decreaseLotterySpinForValue(int amount) { spins_.add(-amount); }
     bool isFreeLotterySpinAvaible() const;
     void fixFreeSpinRecoverTimeStamp();
+    /// Makes the next spin free.
+    void resetSpinRecoverTimeStamp() { freeSpinTimeStamp_ = 0; }
+    std::int64_t getLastRecoverFreeSpinTimeStamp() const { return freeSpinTimeStamp_; }
+    void setLastRecoverFreeSpinTimeStamp(std::int64_t seconds) { freeSpinTimeStamp_ = seconds; }
 
     /// The overlay of this tutorial has been seen.
     bool getTutorialCompletedFlag(eTutorialsKeys key) const { return tutorialFlags_ & toInt(key); }
     void setTutorialCompletedFlag(eTutorialsKeys key) { tutorialFlags_ |= toInt(key); }
+    int getTutorialFlags() const { return tutorialFlags_; }
+    /// Replaces the whole mask.
+    void setTutorialFlagsValue(unsigned flags);
     /// The level of this tutorial has been won.
     bool getTutorialSpecialLevelsCompletedFlag(eTutorialsKeys key) const { return tutorialLevelFlags_ & toInt(key); }
     void setTutorialSpecialLevelsCompletedFlag(eTutorialsKeys key) { tutorialLevelFlags_ |= toInt(key); }
     int getTutorialSpecialLevelFlags() const { return tutorialLevelFlags_; }
+    void setTutorialSpecialLevelsFlagsValue(unsigned flags);
     bool getTotorialSpecialLevelsCompletedAwardFlag() const { return tutorialAwardGiven_; }
     void setTutorialSpecialLevelsCompletedAwardFlag(bool given) { tutorialAwardGiven_ = given; }
     bool getHintShowedFlag(eHints_types hint) const { return hintFlags_ & toInt(hint); }
@@ -69,7 +82,7 @@ private:
     static std::size_t indexOf(eBonusTypes bonus) { return toInt(bonus) - 1; }
 
     void parseParamsFromDictionary(const engine::Dictionary& saved);
-    double secondsPerEnergyUnit() const { return recoveryMinutes_ * 60.0; }
+    double secondsPerEnergyUnit() const { return getEnergyRecoveryTimeStep() * 60.0; }
 
     GuardedCounter diamonds_;
     GuardedCounter energy_{20};
@@ -77,6 +90,7 @@ private:
     std::array<GuardedCounter, 4> bonuses_{kNeverOwned, kNeverOwned, kNeverOwned, kNeverOwned};
     int energyCeiling_ = 20;
     int recoveryMinutes_ = 5;
+    // Whole seconds in 64 bits, so that the clocks run on past 2038.
     std::int64_t energyRecoverTimeStamp_ = 0;  // 0: the clock has not started
     std::int64_t freeSpinTimeStamp_ = 0;       // 0: never spun
     int tutorialFlags_ = 0;
