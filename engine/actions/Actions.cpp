@@ -86,6 +86,11 @@ Action* rotateBy(float duration, float degrees) {
                  [=](Node& node, float start, float progress) { node.setRotation(start + degrees * progress); });
 }
 
+Action* skewTo(float duration, float degreesX) {
+    return tween(duration, &Node::getSkewX,
+                 [=](Node& node, float start, float progress) { node.setSkewX(mix(start, degreesX, progress)); });
+}
+
 Action* fadeTo(float duration, std::uint8_t opacity) {
     return tween(duration, &Node::getOpacity, [=](Node& node, std::uint8_t start, float progress) {
         node.setOpacity(mixByte(start, opacity, progress));

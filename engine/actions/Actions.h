@@ -19,6 +19,7 @@ Action* jumpTo(float duration, Vec2 position, float height, int jumps);
 Action* scaleTo(float duration, float scale);
 Action* scaleTo(float duration, float x, float y);
 Action* rotateBy(float duration, float degrees);
+Action* skewTo(float duration, float degreesX);
 Action* fadeTo(float duration, std::uint8_t opacity);
 /// These two start from the opposite extreme, whatever the node's opacity.
 Action* fadeIn(float duration);

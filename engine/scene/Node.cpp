@@ -68,11 +68,17 @@ void Node::setRotation(float degrees) {
     transformStale_ = true;
 }
 
+void Node::setSkewX(float degrees) {
+    skewX_ = degrees;
+    transformStale_ = true;
+}
+
 const Affine& Node::nodeToParentTransform() const {
     if (!std::exchange(transformStale_, false)) return transform_;
     const float cosine = std::cos(toRadians(rotation_));
     const float sine = std::sin(toRadians(rotation_));
     transform_ = {cosine * scale_.x, -sine * scale_.x, sine * scale_.y, cosine * scale_.y};
+    if (skewX_ != 0) transform_ = transform_ * Affine{.c = std::tan(toRadians(skewX_))};
 
     const Vec2 pivot = contentSize_.at(anchor_.x, anchor_.y);
     const Vec2 origin = position_ + ((ignoreAnchor_ ? pivot : Vec2{}) - transform_.apply(pivot));

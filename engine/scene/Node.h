@@ -45,6 +45,9 @@ public:
     /// Degrees, clockwise.
     float getRotation() const { return rotation_; }
     virtual void setRotation(float degrees);
+    /// Degrees by which its upright edges lean right, about its anchor.
+    float getSkewX() const { return skewX_; }
+    void setSkewX(float degrees);
 
     const Affine& nodeToParentTransform() const;
     Affine nodeToWorldTransform() const;
@@ -150,6 +153,7 @@ private:
     Size contentSize_;
     Vec2 scale_{1, 1};
     float rotation_ = 0;
+    float skewX_ = 0;
     mutable Affine transform_;
     mutable bool transformStale_ = true;
     bool ignoreAnchor_ = false;

@@ -255,7 +255,7 @@ void GameWorld::needMoreEnergy(ContractWindowLayer*) {
 }
 
 void GameWorld::startLevelOkAction(ContractWindowLayer* sender) {
-    GameDirector::sharedDirector()->startLevelNumberedForEnergy(sender->getChapter(), sender->getLevel(),
+    GameDirector::sharedDirector()->startLevelNumberedForEnergy(sender->getChapterNumber(), sender->getLevelNumber(),
                                                                 sender->getNeededEnergy());
 }
 

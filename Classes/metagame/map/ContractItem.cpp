@@ -1,5 +1,6 @@
 #include "metagame/map/ContractItem.h"
 
+#include "actions/Actions.h"
 #include "shell/LocalizedString.h"
 #include "shell/SoundManager.h"
 #include "toolkit/Widgets.h"
@@ -92,4 +93,19 @@ void ContractItem::updateImagesVisibility() {
     for (Sprite* sprite : {closedSprite_.get(), openedSprite_.get(), lockedSprite_.get()})
         if (sprite) sprite->setVisible(sprite == shown);
     if (shown) shown->setScale(getScale());
+}
+
+void ContractItem::runActiveContractAnimation(Node* node, float delay) const {
+    namespace act = engine::actions;
+    constexpr float kStep = 0.25f;
+    const float scale = getScale();
+    engine::Action* pulse = act::repeatForever(
+        act::sequence({act::scaleTo(kStep, scale, 0.9f * scale), act::scaleTo(kStep, scale, scale)}));
+    engine::Action* wobble = act::repeatForever(
+        act::sequence({act::skewTo(kStep, -3), act::skewTo(kStep, 0), act::skewTo(kStep, 3), act::skewTo(kStep, 0)}));
+    node->runAction(act::sequence({act::delay(delay), act::call([node, pulse = engine::Retained<engine::Action>(pulse),
+                                                                 wobble = engine::Retained<engine::Action>(wobble)] {
+                                       node->runAction(pulse);
+                                       node->runAction(wobble);
+                                   })}));
 }

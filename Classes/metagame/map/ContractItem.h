@@ -18,6 +18,8 @@ public:
     void applyStarsCount(int stars, bool animated, float delay);
 
     void setTag(int tag) override;
+    /// Bobs and wobbles the node without end, after the delay.
+    void runActiveContractAnimation(engine::Node* node, float delay) const;
 
 private:
     void updateImagesVisibility() override;

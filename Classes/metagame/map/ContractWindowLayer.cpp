@@ -46,6 +46,11 @@ void ContractWindowLayer::applyTextForRestartFromGame() {
     setTexts("RESTART_FROMLEVEL_WINDOW");
 }
 
+void ContractWindowLayer::setNeededEnergy(int energy) {
+    neededEnergy_ = energy;
+    if (energyLabel_) setNumber(energyLabel_, energy);
+}
+
 void ContractWindowLayer::offerOn(WindowsManagerLayer* screen, bool animated) {
     offerOn(
         screen, animated,
@@ -58,9 +63,8 @@ void ContractWindowLayer::offerOn(WindowsManagerLayer* screen, bool animated) {
 
 void ContractWindowLayer::offerOn(WindowsManagerLayer* screen, bool animated, Selector okSelector,
                                   Selector needMoreEnergySelector) {
-    neededEnergy_ = progress()->getNeededEnergyForLevelStart(chapter_, level_);
-    setNumber(energyLabel_, neededEnergy_);
-    needMoreEnergySelector_ = [this, needMore = std::move(needMoreEnergySelector)] { needMore(this); };
+    setNeededEnergy(progress()->getNeededEnergyForLevelStart(chapter_, level_));
+    setNeedMoreEnergySelector(std::move(needMoreEnergySelector));
     screen->showWindow(this, animated, [this, ok = std::move(okSelector)](WindowLayer*) { ok(this); });
 }
 
@@ -77,5 +81,5 @@ void ContractWindowLayer::executeOkAction(bool mayAskForMore) {
         return WindowLayer::okAction();
     if (!mayAskForMore || !needMoreEnergySelector_) return;
     setExecuteOkAfterUpdateFlag(true);
-    needMoreEnergySelector_();
+    needMoreEnergySelector_(this);
 }

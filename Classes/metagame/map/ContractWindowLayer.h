@@ -5,24 +5,30 @@
 /// Offers a level for its price in energy. Short of energy, its OK leads to the shop and is tried again afterwards.
 class ContractWindowLayer : public WindowLayer {
 public:
+    /// What the window asks of its opener.
+    using Selector = std::function<void(ContractWindowLayer* sender)>;
+
     static ContractWindowLayer* createFromCCB(int chapter, int level);
+
+    int getChapterNumber() const { return chapter_; }
+    int getLevelNumber() const { return level_; }
+    int getNeededEnergy() const { return neededEnergy_; }
+    void setNeededEnergy(int energy);
+    /// For OK when the energy is short.
+    void setNeedMoreEnergySelector(Selector selector) { needMoreEnergySelector_ = std::move(selector); }
 
     void applyTextForRestartFromGame();
     /// Shows the window on that screen, wired to the level's start and to the energy shop.
     void offerOn(WindowsManagerLayer* screen, bool animated);
-    using Selector = std::function<void(ContractWindowLayer* sender)>;
     /// The same, with the screen's own steps for OK and for a shortage of energy.
     void offerOn(WindowsManagerLayer* screen, bool animated, Selector okSelector, Selector needMoreEnergySelector);
-
-    int getChapter() const { return chapter_; }
-    int getLevel() const { return level_; }
-    int getNeededEnergy() const { return neededEnergy_; }
 
     void okAction() override { executeOkAction(true); }
     void updateWindow() override;
 
 protected:
     void initSpineAnimation() override { initSpineAnimationWithName("menu_man", "idle"); }
+    const char* loadedLogName() const override { return "ContractWindow"; }
     /// The keys are `prefix` with "_TITLE" and "_TEXT".
     void setTexts(const std::string& prefix);
 
@@ -34,7 +40,7 @@ private:
     void executeOkAction(bool mayAskForMore);
 
     engine::Retained<engine::BitmapLabel> energyLabel_;
-    std::function<void()> needMoreEnergySelector_;
+    Selector needMoreEnergySelector_;
     int neededEnergy_ = 0;
 };
 
@@ -47,4 +53,5 @@ public:
 
 private:
     void initSpineAnimation() override { initSpineAnimationWithName("menu_b_woman", "idle"); }
+    const char* loadedLogName() const override { return "ContractRestartWindowLayer"; }
 };

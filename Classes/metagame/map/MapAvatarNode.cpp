@@ -16,10 +16,11 @@ MapAvatarNode::MapAvatarNode() : frame_(addSprite(this, "map_photo_frame.png", {
     const engine::Size size = frame_->getContentSize() * PlatformParams::PLATFORM_Scale();
     Layer::setContentSize(size);
     title_ = addAt(this, makeTextLabel(LocalizedString("MAP_AVATAR_TITLE"), 0.25f * size.height), {}, {0.5f, 0}, 2);
-    updateAvatar(false);
+    updateAvatar();
 }
 
-void MapAvatarNode::updateAvatar(bool flipped) {
+void MapAvatarNode::updateAvatar() {
+    const bool flipped = flipped_;
     const engine::Size size = getContentSize();
     const float middle = flipped ? 0.39f : 0.61f;
 

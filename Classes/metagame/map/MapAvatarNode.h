@@ -7,10 +7,13 @@ class MapAvatarNode : public engine::Layer {
 public:
     MapAvatarNode();
 
-    /// A flipped badge extends to the left of its point.
-    void updateAvatar(bool flipped);
+    bool getFlipped() const { return flipped_; }
+    /// A flipped badge extends to the left of its point, once updated.
+    void setFlipped(bool flipped) { flipped_ = flipped; }
+    void updateAvatar();
 
 private:
+    bool flipped_ = false;
     engine::Node* frame_;  // a child
     engine::Node* title_;  // a child
 };

@@ -24,6 +24,8 @@ public:
     /// Null when there is none.
     ContractItem* getContractItemWithNumber(int level) const;
 
+    /// Every button as the progress has it, without animation.
+    void loadProgress();
     /// After a level: pops in its new stars, and opens the next button.
     void updateProgress();
 
@@ -36,7 +38,6 @@ private:
 
     void adoptMapToCurrentResolution();
     void initMapAnimations();
-    void loadProgress();
     void updateContract(ContractItem* item, bool animated, float delay) const;
     void startContractAction(engine::Node* sender);
 

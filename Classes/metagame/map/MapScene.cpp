@@ -14,8 +14,11 @@
 #include "metagame/shops/QuickPaymentMallWindowLayer.h"
 #include "metagame/shops/UnlockLevelsWindowLayer.h"
 #include "scene/Director.h"
+#include "shell/BuildSettings.h"
+#include "shell/LocalizedString.h"
 #include "shell/PlatformParams.h"
 #include "shell/ResourcesManager.h"
+#include "shell/services/SystemWrapper.h"
 
 using engine::Director;
 
@@ -72,11 +75,18 @@ void MapScene::updateCurrentlyPlayedContractWhenMapWillAppear() {
 bool MapScene::startFirstChapterLevelIfNeeded() {
     if (progress()->currentPlayingChapterNumber != 0 || progress()->getSpendEnergyFlagForLevel(0, 1) ||
         progress()->getStarsCountOfLevel(0, 1) != 0 ||
-        progress()->getPlayerParameters()->getTutorialSpecialLevelsCompletedFlag(eTutorialsKeys::FirstLevel))
+        progress()->getPlayerParameters()->getTutorialSpecialLevelsCompletedFlag(tutorialKeyOfChapterNumber(0)))
         return false;
     progress()->setSpendEnergyFlagForLevel(true, 0, 1);
     GameDirector::sharedDirector()->startLevelNumberedForEnergy(0, 1, 0);
     return true;
+}
+
+eTutorialsKeys MapScene::tutorialKeyOfChapterNumber(int chapter) {
+    constexpr std::array<eTutorialsKeys, kChapterCount> kKeys{eTutorialsKeys::FirstLevel, eTutorialsKeys::ShrapnelBomb,
+                                                              eTutorialsKeys::FireBomb,   eTutorialsKeys::VacuumBomb,
+                                                              eTutorialsKeys::FreezeBomb, eTutorialsKeys::LaserBomb};
+    return chapter >= 0 && chapter < kChapterCount ? kKeys[chapter] : eTutorialsKeys::None;
 }
 
 bool MapScene::onAssignLayoutMember(const engine::LayoutMember& member) {
@@ -123,7 +133,7 @@ void MapScene::pushChapter(int chapter) {
     progress()->currentPlayingChapterNumber = chapter;
     progress()->setCurrentPlayingLevelNumber(GameProgress::kNoLevel);
     if (MapContentLayer* page = MapContentLayer::createFromCCBWithChpaterNumber(chapter))
-        addChild(engine::make<MapScrollLayer>(page, this), -1, kPageTag);
+        addChild(MapScrollLayer::createWithPage(page, this), -1, kPageTag);
 }
 
 void MapScene::showWindow(WindowLayer* window, bool animated) {
@@ -166,6 +176,16 @@ void MapScene::updateProgress() {
     updateLotteryButton();
 }
 
+void MapScene::loadProgess() {
+    progress()->updateCurrentProgressLevel();
+    if (MapScrollLayer* scroll = getMapScrollLayer()) {
+        scroll->getMapPage()->loadProgress();
+        scroll->updateAvatar(false);
+    }
+    if (panel_) panel_->updateProgress();
+    updateLotteryButton();
+}
+
 void MapScene::updateLotteryButton() {
     Node* button = buttons_[kLotteryButton].item;
     button->removeChildByTag(kFreeSpinMarkTag);
@@ -182,8 +202,7 @@ void MapScene::pressedBackButton() {
 void MapScene::chapterButton() {
     auto* chooser = ChooseChapterWindowLayer::createFromCCB();
     if (!chooser) return;
-    chooser->setUnlockChapterSelector(
-        [this](int chapter) { showWindow(UnlockLevelsWindowLayer::createFromCCBWithChapterNumb(chapter), true); });
+    chooser->setUnlockChapterSelector([this](int chapter) { unlockChapter(chapter); });
     showWindow(chooser, true, [this, chooser](WindowLayer*) { changeChapterOkAction(chooser->getChapter()); });
 }
 
@@ -193,9 +212,13 @@ void MapScene::changeChapterOkAction(int chapter) {
     GameDirector::sharedDirector()->hideLoadingView();
 }
 
+void MapScene::unlockChapter(int chapter) {
+    showWindow(UnlockLevelsWindowLayer::createFromCCBWithChapterNumb(chapter), true);
+}
+
 void MapScene::showShop(WindowLayer* shop, bool animated) {
     showWindow(shop, animated, [this](WindowLayer*) {
-        if (panel_) panel_->updateProgress();
+        if (panel_) panel_->updateProgressAnimated();
     });
 }
 
@@ -227,12 +250,40 @@ void MapScene::startLevel(int chapter, int level) {
     ContractWindowLayer* contract = progress()->getStarsCountOfLevel(chapter, level) == kStarsPerLevel
                                         ? ContractRestartWindowLayer::createFromCCB(chapter, level)
                                         : ContractWindowLayer::createFromCCB(chapter, level);
-    if (contract) contract->offerOn(this, true);
+    if (!contract) return;
+    contract->setNeededEnergy(progress()->getNeededEnergyForLevelStart(chapter, level));
+    contract->setNeedMoreEnergySelector([this](ContractWindowLayer* sender) { needMoreEnergyAction(sender); });
+    showWindow(contract, true, [this](WindowLayer* sender) { startContractOkAction(sender); });
+}
+
+void MapScene::startContractOkAction(WindowLayer* sender) {
+    const auto* contract = static_cast<ContractWindowLayer*>(sender);
+    GameDirector::sharedDirector()->startLevelNumberedForEnergy(
+        contract->getChapterNumber(), contract->getLevelNumber(), contract->getNeededEnergy());
+}
+
+void MapScene::needMoreEnergyAction(ContractWindowLayer*) {
+    showWindow(EnergyShopWindowLayer::createFromCCB(), true);
 }
 
 void MapScene::startCurrentProgressContractAfterDelay(float seconds) {
     if (areWindowsInStack()) return;
     scheduleOnce(
-        kContractOffer,
-        [this] { startLevel(progress()->currentPlayingChapterNumber, progress()->getProgressLevelNumber()); }, seconds);
+        kContractOffer, [this] { startCurrentProgressContractIfNeeded(0); }, seconds);
+}
+
+void MapScene::startCurrentProgressContractIfNeeded(float) {
+    if (!areWindowsInStack()) startLevel(progress()->currentPlayingChapterNumber, progress()->getProgressLevelNumber());
+}
+
+void MapScene::startFirstLevelOfChapter(float) {
+    const int chapter = progress()->currentPlayingChapterNumber;
+    GameDirector::sharedDirector()->startLevelNumberedForEnergy(chapter, 1,
+                                                                progress()->getNeededEnergyForLevelStart(chapter, 1));
+}
+
+void MapScene::showRateView() {
+    SystemWrapper::showRateAlert(LocalizedString("RATE_APP_MESSAGE"), LocalizedString("RATE_APP_CANCEL_TITLE"),
+                                 LocalizedString("RATE_APP_YES"), LocalizedString("RATE_APP_DONT_ASK"),
+                                 settings::kStorePage);
 }

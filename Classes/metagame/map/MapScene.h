@@ -4,9 +4,11 @@
 
 #include "metagame/map/MapActionsDelegate.h"
 #include "metagame/map/PlayerParametersLayer.h"
+#include "shell/GameTypes.h"
 #include "toolkit/windows/WindowsManagerLayer.h"
 #include "ui/MenuItem.h"
 
+class ContractWindowLayer;
 class MapScrollLayer;
 
 /// The screen between the main menu and the levels: one chapter's page, the player's panel and the ways to the shops.
@@ -22,6 +24,8 @@ public:
     static void updateCurrentlyPlayedContractWhenMapWillAppear();
     /// A new player goes straight into the first level, for free.
     static bool startFirstChapterLevelIfNeeded();
+    /// The tutorial level that belongs to the chapter; `eTutorialsKeys::None` for another number.
+    static eTutorialsKeys tutorialKeyOfChapterNumber(int chapter);
 
     void pushChapter(int chapter);
     /// Null when the page could not be read.
@@ -41,6 +45,12 @@ private:
 
     void startLevel(int chapter, int level) override;
     void startCurrentProgressContractAfterDelay(float seconds) override;
+    void startCurrentProgressContractIfNeeded(float);
+    void startContractOkAction(WindowLayer* sender);
+    void needMoreEnergyAction(ContractWindowLayer* sender);
+    /// Level 1 of the current chapter, for its price.
+    void startFirstLevelOfChapter(float);
+    void showRateView();
     void showEnergyShopWindow() override;
     void showDiamondsShopWindow() override { showDiamondsShop(true); }
 
@@ -48,12 +58,15 @@ private:
     void pressedBackButton();
     void chapterButton();
     void changeChapterOkAction(int chapter);
+    void unlockChapter(int chapter);
     void bundleSalesPackageButton();
     void lotteryOkAction();
     void showQuickPaymentMall(bool animated);
     void showDiamondsShop(bool animated);
     void showShop(WindowLayer* shop, bool animated);
     void updateProgress();
+    /// The same without animation.
+    void loadProgess();
     void updateLotteryButton();
 
     struct Button {

@@ -9,27 +9,49 @@
 
 using engine::Vec2;
 
-MapScrollLayer::MapScrollLayer(MapContentLayer* page, MapActionsDelegate* delegate)
-    : page_(page), avatar_(engine::make<MapAvatarNode>()) {
+namespace {
+
+constexpr int kPageZ = 0;
+constexpr int kAvatarZ = 10;
+
+}  // namespace
+
+MapScrollLayer::MapScrollLayer() {
+    setAnchorPoint({0, 0});
+    ignoreAnchorPointForPosition(false);
+    setContentSize(engine::Director::instance().getWinSize());
+}
+
+MapScrollLayer* MapScrollLayer::createWithPage(MapContentLayer* page, MapActionsDelegate* delegate) {
+    auto* layer = engine::make<MapScrollLayer>();
+    layer->setMapActionsDelegate(delegate);
     auto* content = engine::make<Node>();
     // The halves of the backdrop overlap to hide their seam, so it ends just short of the page.
     content->setContentSize({page->getContentSize().width - 2, page->getContentSize().height});
-    content->addChild(page);
-    content->addChild(avatar_, 10);
-    setAnchorPoint({0, 0});
-    ignoreAnchorPointForPosition(false);
-    setContentNode(content);
-    ScrollLayer::setTouchEnabled(true);
+    layer->setContentNode(content);
+    layer->ScrollLayer::setTouchEnabled(true);
+    layer->setMapPage(page);
+    layer->avatar_ = engine::make<MapAvatarNode>();
+    content->addChild(layer->avatar_, kAvatarZ);
+    layer->updateAvatar(false);
+    return layer;
+}
 
+void MapScrollLayer::setMapPage(MapContentLayer* page) {
+    page_ = page;
+    if (!page) return;
+    if (page->getParent() == getContentNode())
+        page->setZOrder(kPageZ);
+    else
+        getContentNode()->addChild(page, kPageZ);
     page->setPosition({0, 0});
     page->setMapItemsDragOutDelegate(this);
-    page->setMapActionsDelegate(delegate);
-    updateAvatar(false);
+    page->setMapActionsDelegate(delegate_);
 }
 
 void MapScrollLayer::setTouchEnabled(bool enabled) {
     ScrollLayer::setTouchEnabled(enabled);
-    page_->setTouchEnabled(enabled);
+    if (page_) page_->setTouchEnabled(enabled);
 }
 
 void MapScrollLayer::dragOutAction(const engine::Touch& touch, MenuBatchItem*) {
@@ -42,52 +64,41 @@ void MapScrollLayer::scrollWithDeltaOffsetPoint(Vec2 delta, float duration, eEAS
 }
 
 void MapScrollLayer::updateProgress() {
-    page_->updateProgress();
+    if (page_) page_->updateProgress();
     updateAvatar(true);
-    updateMapOffset();
+    updateMapOffset(true);
 }
 
 void MapScrollLayer::updateAvatar(bool animated) {
-    using namespace engine::actions;
     avatar_->stopAllActions();
     const int level = GameProgress::sharedProgress()->getProgressLevelNumber();
+    if (level == GameProgress::kNoLevel || !page_) return avatar_->setVisible(false);
     const Node* button = page_->getContractItemWithNumber(level);
-    avatar_->setVisible(button);
     if (!button) return;
 
-    const auto inContent = [this](const Node* item, Vec2 point) {
-        return getContentNode()->convertToNodeSpace(item->getParent()->convertToWorldSpace(point));
-    };
-    const auto corner = [&](bool left) {
-        const Vec2 offset = (button->getContentSize() * button->getScale()).at(left ? -0.15f : 0.15f, -0.3f);
-        return inContent(button, button->getPosition() + offset);
-    };
-    // The road winds, so the badge goes to the side away from the button that is played next, inside the page.
-    const Node* next = page_->getContractItemWithNumber(level + 1);
-    if (!next) next = page_->getContractItemWithNumber(level - 1);
-    const engine::Size badge = avatar_->getContentSize();
-    const auto room = [&](bool left) {
-        const Vec2 start = corner(left);
-        const float end = start.x + (left ? -badge.width : badge.width);
-        if (end < 0 || end > getContentNode()->getContentSize().width) return -1.0f;
-        const Vec2 middle = start + Vec2{(end - start.x) / 2, badge.height / 2};
-        return next ? (inContent(next, next->getPosition()) - middle).length() : 0;
-    };
-    const bool flipped = room(true) > room(false);
-    const Vec2 target = corner(flipped);
-    if (animated)
-        avatar_->runAction(ease(moveTo(1, target), engine::Ease::SineInOut));
-    else
-        avatar_->setPosition(target);
-    avatar_->updateAvatar(flipped);
+    avatar_->setVisible(true);
+    // The last level has no road on beyond it, so the badge turns back along the road.
+    avatar_->setFlipped(level == kLevelsPerChapter);
+    const float side = avatar_->getFlipped() ? -0.15f : 0.15f;
+    const Vec2 beside = button->getPosition() + (button->getContentSize() * button->getScale()).at(side, -0.3f);
+    const Vec2 target = getContentNode()->convertToNodeSpace(button->getParent()->convertToWorldSpace(beside));
+    if (avatar_->getPosition() != target) {
+        if (animated)
+            avatar_->runAction(engine::actions::ease(engine::actions::moveTo(1, target), engine::Ease::SineInOut));
+        else
+            avatar_->setPosition(target);
+    }
+    avatar_->updateAvatar();
 }
 
-void MapScrollLayer::updateMapOffset() {
+void MapScrollLayer::updateMapOffset(bool afterLevel) {
     const GameProgress* progress = GameProgress::sharedProgress();
     const int level = progress->getProgressLevelNumber();
     const int played = progress->currentPlayingLevelNumber;
+    if (level == GameProgress::kNoLevel || !page_) return;
+    if (afterLevel && played != GameProgress::kNoLevel && level != played + 1) return;
     const Node* button = page_->getContractItemWithNumber(level);
-    if (!button || (played != GameProgress::kNoLevel && level != played + 1)) return;
+    if (!button) return;
 
     const float pastMiddle = button->getParent()->convertToWorldSpace(button->getPosition()).x -
                              engine::Director::instance().getWinSize().width / 2;

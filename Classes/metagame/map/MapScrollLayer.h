@@ -10,10 +10,19 @@ class MapContentLayer;
 /// Carries a chapter's page and the player's badge, and keeps its offset in the progress.
 class MapScrollLayer : public ScrollLayer, public DragOutDelegate {
 public:
-    MapScrollLayer(MapContentLayer* page, MapActionsDelegate* delegate);
+    MapScrollLayer();
+
+    static MapScrollLayer* createWithPage(MapContentLayer* page, MapActionsDelegate* delegate);
 
     MapContentLayer* getMapPage() const { return page_; }
+    void setMapPage(MapContentLayer* page);
+    MapAvatarNode* getPlayerAvatar() const { return avatar_; }
+    void setMapActionsDelegate(MapActionsDelegate* delegate) { delegate_ = delegate; }
+
+    /// After a level: the page, then the badge and the offset, all animated.
     void updateProgress();
+    /// Beside the level to play next; hidden when there is none.
+    void updateAvatar(bool animated);
 
     void setTouchEnabled(bool enabled) override;
     void scrollWithDeltaOffsetPoint(engine::Vec2 delta, float duration = 0,
@@ -21,10 +30,10 @@ public:
 
 private:
     void dragOutAction(const engine::Touch& touch, MenuBatchItem* sender) override;
-    void updateAvatar(bool animated);
-    void updateMapOffset();
+    void updateMapOffset(bool afterLevel);
 
+    MapActionsDelegate* delegate_ = nullptr;  // the map, an ancestor
     // Children of the content node.
-    MapContentLayer* page_;
-    MapAvatarNode* avatar_;
+    MapContentLayer* page_ = nullptr;
+    MapAvatarNode* avatar_ = nullptr;
 };

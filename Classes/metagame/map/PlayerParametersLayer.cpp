@@ -49,8 +49,8 @@ void PlayerParametersLayer::onNodeLoaded() {
     addEnergyButton_->setSelector(onResolveLayoutControlSelector("addEnergy"), "addEnergy");
     addDiamondsButton_->setSelector(onResolveLayoutControlSelector("addDiamonds"), "addDiamonds");
     setTouchEnabled(true);
-    fullBarSize_ = energySliderSprite_->getContentSize();
     adjustToCurrentResolution();
+    fixSlidersMaxValues();
     updateProgress();
 }
 
@@ -65,10 +65,22 @@ void PlayerParametersLayer::adjustToCurrentResolution() {
     fit(diamondsSprite_, energySprite_, diamondsSprite_->getScale() * height * 100 / 640);
     fit(addDiamondsSprite_, addEnergySprite_, 0.02f * height / addDiamondsSprite_->getScale());
 
-    for (engine::NineSliceSprite* back : {timerBackSprite_.get(), energyBackSprite_.get(), diamondsBackSprite_.get(),
-                                          diamondsSpriteBackPlus_.get(), energySpriteBackPlus_.get()})
-        setSizeWithPlatformCorners(back, back->getContentSize());
+    if (const float scale = PlatformParams::PLATFORM_Scale(); scale < 1)
+        for (engine::NineSliceSprite* back :
+             {timerBackSprite_.get(), energyBackSprite_.get(), diamondsBackSprite_.get(), diamondsSpriteBackPlus_.get(),
+              energySpriteBackPlus_.get()})
+            applySmallScaleToScaled9Sprite(back, scale);
     timerValueLabel_->setFontSize(0.05f * height);
+}
+
+void PlayerParametersLayer::applySmallScaleToScaled9Sprite(engine::NineSliceSprite* sprite, float scale) {
+    const engine::Size size = sprite->getContentSize();
+    sprite->setScale(scale);
+    sprite->setContentSize(size / scale);
+}
+
+void PlayerParametersLayer::fixSlidersMaxValues() {
+    fullBarSize_ = energySliderSprite_->getContentSize();
 }
 
 void PlayerParametersLayer::setEnergy(int energy) {

@@ -26,6 +26,8 @@ public:
 
     void setDelegate(PlayerParametersLayerDelegate* delegate) { delegate_ = delegate; }
     void updateProgress();
+    /// After a purchase.
+    void updateProgressAnimated() { updateProgress(); }
 
     void setTouchEnabled(bool enabled) override;
 
@@ -37,6 +39,10 @@ private:
     void activateNode(engine::Node* node) override;
 
     void adjustToCurrentResolution();
+    /// Keeps its size on screen while its corners are drawn smaller.
+    static void applySmallScaleToScaled9Sprite(engine::NineSliceSprite* sprite, float scale);
+    /// The full bar is as long as the layout draws it.
+    void fixSlidersMaxValues();
     void setEnergy(int energy);
     void setEnergyUnlimited();
     void makeTimerVisible(bool visible);

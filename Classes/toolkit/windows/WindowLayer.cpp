@@ -26,7 +26,7 @@ engine::Size WindowLayer::windowSize() {
 
 void WindowLayer::wasRead(const char* className, engine::Timelines* timelines) {
     className_ = className;
-    logLayoutLoaded(className);
+    logLayoutLoaded(loadedLogName());
     if (timelines->has("Loop")) timelines->run("Loop");
 }
 

@@ -59,6 +59,8 @@ protected:
     void onNodeLoaded() override;
 
     virtual void initSpineAnimation() {}
+    /// The name that the line after loading gives the window.
+    virtual const char* loadedLogName() const { return className_.c_str(); }
     virtual void fillWithLocalizedString();
     /// Stands a figure in the personage node; null when it can't be made.
     engine::Skeleton* initSpineAnimationWithName(std::string_view skeleton, std::string_view animation);

@@ -36,6 +36,18 @@ TEST_F(NodeTest, TurnsClockwiseAboutItsAnchor) {
     EXPECT_FALSE(node->containsWorldPoint({100, 100}));
 }
 
+TEST_F(NodeTest, LeansAboutItsAnchor) {
+    node->setContentSize({40, 20});
+    node->setAnchorPoint(kCenterAnchor);
+    node->setPosition({100, 100});
+    node->runAction(skewTo(1, 45));
+    step(30);
+    EXPECT_NEAR(node->getSkewX(), 22.5f, 1);
+    step(31);
+    EXPECT_LT((node->convertToWorldSpace({20, 20}) - Vec2{110, 110}).length(), 1e-3);
+    EXPECT_LT((node->convertToWorldSpace({20, 10}) - Vec2{100, 100}).length(), 1e-3);
+}
+
 TEST_F(NodeTest, KeepsChildrenByDepthAndThenByArrival) {
     Node *a = make<Node>(), *b = make<Node>(), *c = make<Node>();
     node->addChild(a);
