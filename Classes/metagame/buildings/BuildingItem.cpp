@@ -55,15 +55,30 @@ void BuildingItem::applySaleSpriteFrame(const engine::SpriteFrame* frame) {
 
 void BuildingItem::initWithBuildingName(std::string_view name) {
     if (buildingSkeleton_) return;
-    buildingSkeleton_ = addSkeleton(name, kBuildingZ);
-    if (!saleSkeleton_) saleSkeleton_ = addSkeleton("sale", 0);
+    buildingSkeletonName_ = name;
+    buildingSkeleton_ = createBuildingSkeleton(false);
+    if (buildingSkeleton_) addChild(buildingSkeleton_, kBuildingZ);
+    if (!saleSkeleton_) {
+        saleSkeleton_ = createSaleSkeleton(false);
+        if (saleSkeleton_) addChild(saleSkeleton_);
+    }
     updateImagesVisibility();
 }
 
-engine::Skeleton* BuildingItem::addSkeleton(std::string_view name, int z) {
+engine::Skeleton* BuildingItem::createBuildingSkeleton(bool play) const {
+    return createSkeleton(buildingSkeletonName_, play);
+}
+
+engine::Skeleton* BuildingItem::createSaleSkeleton(bool play) const {
+    return createSkeleton("sale", play);
+}
+
+engine::Skeleton* BuildingItem::createSkeleton(std::string_view name, bool play) const {
     auto* skeleton = engine::Skeleton::create(ResourcesManager::getPathToSpineAnimation(name),
                                               ResourcesManager::getMenuAnimatedAtlasPath());
-    addChild(skeleton, z);
+    if (!skeleton) return nullptr;
+    skeleton->setScale(skeletonScale());
+    if (play) loopIdle(skeleton);
     return skeleton;
 }
 
@@ -98,7 +113,7 @@ void BuildingItem::setBuildingState(eBuildingState state, bool animated, float d
     const eBuildingState old = std::exchange(state_, state);
     updateImagesVisibility();
     unschedule(kStateAnimation);
-    showResource(false);
+    stopCompletedAnimation();
     if (old == eBuildingState::Building) stopProgressAnimation();
     enterState(animated && state == eBuildingState::Building ? delay + kFallSeconds : delay);
     if (animated) animateChangeFrom(old, delay);
@@ -147,14 +162,21 @@ void BuildingItem::raiseDust(float delay) {
 }
 
 void BuildingItem::startCompletedAnimation() {
-    if (!resourceNode_) createResourceNode();
-    showResource(true);
+    if (!resourceNode_) return createResourceNode();
+    resourceNode_->setVisible(true);
+    resourceNode_->setPaused(false);
 }
 
-void BuildingItem::showResource(bool shown) {
+void BuildingItem::stopCompletedAnimation() {
     if (!resourceNode_) return;
-    resourceNode_->setVisible(shown);
-    resourceNode_->setPaused(!shown);
+    resourceNode_->setVisible(false);
+    resourceNode_->setPaused(true);
+}
+
+engine::Sprite* BuildingItem::getCurrentResourceSprite() const {
+    for (const auto& [type, picture] : kResourcePictures)
+        if (type == resourceType_) return engine::make<engine::Sprite>(picture);
+    return nullptr;
 }
 
 void BuildingItem::createResourceNode() {
@@ -166,8 +188,8 @@ void BuildingItem::createResourceNode() {
     addAt(resourceNode_, light, size.center())->setScale(0.7f);
     light->setBlendFunc(engine::kBlendAdditive);
     light->runAction(act::repeatForever(act::rotateBy(1, 90)));
-    for (const auto& [type, picture] : kResourcePictures)
-        if (type == resourceType_) addSprite(resourceNode_, picture, size.center())->setScale(0.5f);
+    if (engine::Sprite* resource = getCurrentResourceSprite())
+        addAt(resourceNode_, resource, size.center())->setScale(0.5f);
 
     const auto bobTo = [this](float height, engine::Ease ease) {
         return act::ease(act::moveTo(0.5f, getContentSize().at(0.5f, height)), ease);

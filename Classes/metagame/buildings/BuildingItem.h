@@ -5,6 +5,7 @@
 
 namespace engine {
 class Label;
+class Sprite;
 class Skeleton;
 class SpriteFrame;
 }  // namespace engine
@@ -32,7 +33,9 @@ public:
 
 private:
     void initTimer();
-    engine::Skeleton* addSkeleton(std::string_view name, int z);
+    engine::Skeleton* createBuildingSkeleton(bool play) const;
+    engine::Skeleton* createSaleSkeleton(bool play) const;
+    engine::Skeleton* createSkeleton(std::string_view name, bool play) const;
     float skeletonScale() const;
     engine::Vec2 groundPoint() const { return getContentSize().at(0.5f, 0); }
 
@@ -41,10 +44,13 @@ private:
     void animateChangeFrom(eBuildingState old, float delay);
     void raiseDust(float delay);
     void startCompletedAnimation();
-    void showResource(bool shown);
+    void stopCompletedAnimation();
     void createResourceNode();
+    /// Null for no resource.
+    engine::Sprite* getCurrentResourceSprite() const;
     void stopProgressAnimation();
 
+    std::string buildingSkeletonName_;
     engine::Retained<engine::Skeleton> buildingSkeleton_;
     engine::Retained<engine::Skeleton> saleSkeleton_;
     engine::Retained<Node> timerBack_;
