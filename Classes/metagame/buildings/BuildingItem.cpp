@@ -50,6 +50,7 @@ void BuildingItem::initTimer() {
 void BuildingItem::applySaleSpriteFrame(const engine::SpriteFrame* frame) {
     if (!frame) return;
     setContentSize(frame->getSize());
+    // The timer is moved, not made again, so that the item doesn't carry two.
     timerBack_->setPosition(groundPoint());
 }
 
@@ -138,6 +139,7 @@ void BuildingItem::enterState(float delay) {
 void BuildingItem::animateChangeFrom(eBuildingState old, float delay) {
     Node* leaving = getNodeOfState(old);
     Node* arriving = getNodeOfState(state_);
+    // Building and built are one skeleton, which mustn't shrink away as it arrives.
     if (leaving && leaving != arriving) NodeAnimations::runMapItemScaleOutAnimation(leaving, skeletonScale(), delay);
 
     if (arriving && arriving == buildingSkeleton_.get()) {

@@ -66,6 +66,7 @@ void GameProgress::loadProgress() {
     player_ = PlayerParameters::createWithDictionary(saved["PlayerParameters"].getIf<engine::Dictionary>());
     levels_ = saved["ProgressDic"].asDictionary();
 
+    // A value that no game writes, from an edited or damaged file, is left out rather than trusted.
     readSavedNumber(saved, "lastChapter", currentPlayingChapterNumber, 0, kChapterCount - 1);
     readSavedNumber(saved, "unlockedChaptersFlags", unlockedChaptersFlags_, INT_MIN);
     readSavedNumber(saved, "summaryStars", summaryStars_, 0, kAllStars);
@@ -309,6 +310,7 @@ bool GameProgress::isBonusAvailable(eBonusTypes bonus) const {
     if (player_.getTutorialCompletedFlag(tutorial) || player_.getBonusTypeCount(bonus) >= 0) return true;
 
     const BonusGateLevel& gate = *std::ranges::find(bonusGateLevels, bonus, &BonusGateLevel::bonus);
+    // No level reads as past every gate, as it would as an unsigned number.
     return currentPlayingChapterNumber > gate.chapter || currentPlayingLevelNumber >= gate.level ||
            currentPlayingLevelNumber == kNoLevel;
 }
