@@ -160,6 +160,71 @@ TEST_F(LevelScene, ABombIsHeldUnderTheLensDraggedFromTheStripMovedAndGivenBack) 
     EXPECT_EQ(stock(), 1);
 }
 
+TEST_F(LevelScene, ABombDraggedOutOfTheStripFollowsTheFingerAndStaysWhereItIsLetGo) {
+    start();
+    const auto bombOnScreen = [] {
+        const auto& bombs = playtest::runningLevel()->getGameWorldLayer()->getBombsArray();
+        return bombs.empty()
+                   ? Vec2{-1000, -1000}
+                   : playtest::runningLevel()->getGameWorldLayer()->convertToWorldSpace(bombs.back()->getPosition());
+    };
+    const float viewBefore = worldToScreen({}).x;
+    const Vec2 button = playtest::centerOf(*playtest::findNode("selectedBombMenu#1"));
+    const Vec2 sky = worldToScreen(kSky);
+    Director::instance().touchDown(0, button);
+    game.stepFrames(2);
+    // Out of the strip, across the open sky, and onto a post.
+    for (int step = 1; step <= 20; ++step) {
+        const Vec2 finger = button + (sky - button) * (static_cast<float>(step) / 20);
+        Director::instance().touchMove(0, finger);
+        game.stepFrames(1);
+        // Over a beam it snaps onto it, within the finger's reach.
+        if (step > 10) EXPECT_LT((bombOnScreen() - finger).length(), 40) << "step " << step;
+    }
+    EXPECT_LT((bombOnScreen() - sky).length(), 1);
+    const Vec2 post = worldToScreen(kRightPost);
+    for (int step = 1; step <= 10; ++step) {
+        Director::instance().touchMove(0, sky + (post - sky) * (static_cast<float>(step) / 10));
+        game.stepFrames(1);
+    }
+    EXPECT_LT((bombOnScreen() - post).length(), 20);
+    Director::instance().touchUp(0, post);
+    game.wait(0.5f);
+    EXPECT_EQ(stateValue("level.placed"), "1");
+    EXPECT_LT((bombOnScreen() - post).length(), 20);
+    EXPECT_EQ(worldToScreen({}).x, viewBefore);
+}
+
+TEST_F(LevelScene, TheStripShowsTheStockAndMarksTheKindInHand) {
+    level.condition = eAdditionalConditionTypes::MiserDefault;
+    start();
+    const auto expectStrip = [](eBombTypes current, int defaults, int powerful, const char* story) {
+        const struct {
+            eBombTypes kind;
+            std::string count;
+            bool enabled;
+        } buttons[] = {{eBombTypes::Default, std::to_string(defaults), defaults > 0},
+                       {eBombTypes::Powerful, std::to_string(powerful), powerful > 0},
+                       {eBombTypes::Super, "+", true}};
+        for (const auto& [kind, count, enabled] : buttons) {
+            auto* item =
+                dynamic_cast<MenuBatchItem*>(playtest::findNode(engine::format("selectedBombMenu#%d", toInt(kind))));
+            ASSERT_TRUE(item) << story << ": kind " << toInt(kind);
+            EXPECT_EQ(item->getChildByTag<engine::Label>(0)->getString(), count) << story << ": kind " << toInt(kind);
+            EXPECT_EQ(item->isEnabled(), enabled) << story << ": kind " << toInt(kind);
+            EXPECT_EQ(item->getOpacity(), kind == current ? 255 : 200) << story << ": kind " << toInt(kind);
+        }
+        EXPECT_FALSE(playtest::findNode(engine::format("selectedBombMenu#%d", toInt(eBombTypes::Fire)))) << story;
+    };
+
+    // The default bomb would cost the second star, so the powerful one comes first.
+    expectStrip(eBombTypes::Powerful, 2, 1, "at the start");
+    game.tap(worldToScreen(kLeftPost));
+    expectStrip(eBombTypes::Powerful, 2, 0, "the powerful bomb placed");
+    game.tap(worldToScreen(kRightPost));
+    expectStrip(eBombTypes::Default, 2, 0, "only the forbidden kind left");
+}
+
 TEST_F(LevelScene, OneFingerPansAndTwoZoom) {
     start();
     const float before = worldToScreen({}).x;
@@ -245,6 +310,31 @@ TEST_F(LevelScene, AStoreThatCannotBeReachedIsToldOfOnce) {
     game.tap("okAction");
     EXPECT_EQ(stateValue("alert"), "none");
     EXPECT_EQ(player().getBonusTypeCount(eBonusTypes::Earthquake), -1);
+}
+
+TEST_F(LevelScene, TheNextTutorialLevelIsTheFirstNotWonFromTheCurrentOn) {
+    using enum eTutorialsKeys;
+    launch();
+    const struct {
+        eTutorialsKeys current;
+        std::vector<eTutorialsKeys> won;
+        eTutorialsKeys next;
+    } cases[] = {
+        {BombUpgradeBonus, {}, FirstLevel},
+        {ShrapnelBomb, {ShrapnelBomb, FireBomb}, VacuumBomb},
+        {LaserBomb, {}, LaserBomb},
+        {ShieldBonus, {ShieldBonus, EarthquakeBonus, BombUpgradeBonus}, None},
+    };
+    for (const auto& [current, won, next] : cases) {
+        progress().setCurrentPlayingTutorialKey(current);
+        for (const eTutorialsKeys key : won) player().setTutorialSpecialLevelsCompletedFlag(key);
+        EXPECT_EQ(GameDirector::sharedDirector()->startNextTutorialLevel(), next != None) << toInt(current);
+        if (next != None) {
+            EXPECT_EQ(progress().currentPlayingTutorialKey, next) << toInt(current);
+        }
+        GameDirector::sharedDirector()->backToMap();
+        game.wait(1);
+    }
 }
 
 TEST_F(LevelScene, ALevelThatCannotBeReadCostsNothing) {
