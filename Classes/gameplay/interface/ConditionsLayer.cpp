@@ -37,6 +37,7 @@ ConditionsLayer* ConditionsLayer::createFromCCB(LevelController* rules) {
     if (!panel) return nullptr;
     panel->rules_ = rules;
     if (!panel->initStars()) return nullptr;
+    panel->makeAllStarsFailed();
     panel->scheduleOnce(
         "autoHint", [panel] { panel->analyzeForAutoHintShowing(); }, 0);
     panel->schedule(
@@ -58,11 +59,17 @@ bool ConditionsLayer::initStars() {
         for (const bool achieved : {true, false}) {
             Node* node = getStar(star, achieved);
             if (!node) return false;
-            node->setVisible(!achieved);
             if (const std::string picture = pictureOf(star, achieved); !picture.empty()) addSpriteToStar(picture, node);
         }
     }
     return true;
+}
+
+void ConditionsLayer::makeAllStarsFailed() {
+    for (const Star star : kStars) {
+        getStar(star, true)->setVisible(false);
+        getStar(star, false)->setVisible(true);
+    }
 }
 
 void ConditionsLayer::addSpriteToStar(std::string_view picture, Node* star) {

@@ -41,7 +41,9 @@ private:
     void activateNode(engine::Node* node) override;
 
     engine::Node* getStar(Star star, bool achieved) const { return stars_->getChildByTag((achieved ? 10 : 20) + star); }
+    /// False when a star is missing.
     bool initStars();
+    void makeAllStarsFailed();
     static void addSpriteToStar(std::string_view picture, engine::Node* star);
     std::string pictureOf(Star star, bool achieved) const;
     eHints_types hintOf(Star star) const;

@@ -106,20 +106,19 @@ void TutorialLayer::setTutorialText(std::string_view text) {
 
 void TutorialLayer::startAnimations(Node* touchZone) {
     touchZone_ = touchZone;
-    fingerUp_->setVisible(true);
-    fingerUp_->runAction(fadeIn(0.5f));
+    fingerClickScale_ = fingerClick_->getScale();
+    showFingerUp();
 
-    const auto press = [this, ringScale = fingerClick_->getScale()] {
+    // Where the target is now, so that the finger follows a target that moves.
+    const auto press = [this] {
         fingerNode_->setPosition(
             convertToNodeSpace(touchZone_->convertToWorldSpace(touchZone_->getContentSize().center())));
         showFingerDown();
-        fingerClick_->setVisible(true);
-        fingerClick_->setScale(0);
-        fingerClick_->runAction(scaleTo(0.2f, ringScale));
+        showFingerClick();
     };
     const auto lift = [this] {
-        fingerClick_->setVisible(false);
-        fingerDown_->runAction(fadeOut(0.5f));
+        hideFingerClick();
+        fadeOutFingerDown();
     };
     fingerNode_->runAction(repeatForever(sequence({call(press), delay(0.7f), call(lift), delay(2.5f)})));
 
@@ -127,10 +126,31 @@ void TutorialLayer::startAnimations(Node* touchZone) {
     textBoxNode_->runAction(scaleTo(0.3f, 1));
 }
 
+void TutorialLayer::showFingerUp() {
+    fingerUp_->setVisible(true);
+    fingerDown_->setVisible(false);
+    fingerUp_->runAction(fadeIn(0.5f));
+}
+
 void TutorialLayer::showFingerDown() {
     fingerUp_->setVisible(false);
     fingerDown_->setVisible(true);
     fingerDown_->setOpacity(255);
+}
+
+void TutorialLayer::showFingerClick() {
+    fingerClick_->setVisible(true);
+    fingerClick_->setScale(0);
+    fingerClick_->runAction(scaleTo(0.2f, fingerClickScale_));
+}
+
+void TutorialLayer::hideFingerClick() {
+    fingerClick_->stopAllActions();
+    fingerClick_->setVisible(false);
+}
+
+void TutorialLayer::fadeOutFingerDown() {
+    fingerDown_->runAction(fadeOut(0.5f));
 }
 
 void TutorialLayer::removeTutorial() {

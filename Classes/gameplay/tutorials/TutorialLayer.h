@@ -47,13 +47,19 @@ private:
     void init(const Description& description, eTutorialsKeys key, const char* textKey);
     void adoptToCurrentResolution();
     void setTutorialText(std::string_view text);
+    void showFingerUp();
     void showFingerDown();
+    /// The ring grows back to its own size.
+    void showFingerClick();
+    void hideFingerClick();
+    void fadeOutFingerDown();
 
     std::string className_;
     eTutorialsKeys key_ = eTutorialsKeys::None;
     bool letsTouchesThrough_ = false;
     TutorialController* parentController_ = nullptr;  // the level scene, which holds this overlay
     engine::Retained<engine::Node> touchZone_;
+    float fingerClickScale_ = 1;
     engine::Subscription hintBegins_;
     engine::Subscription hintEnds_;
 

@@ -65,6 +65,10 @@ void MainHeroInGame::start() {
         "fillDots", [this] { fillDots(); }, kArrivalSeconds);
 }
 
+void MainHeroInGame::finish() {
+    if (skeleton_) skeleton_->setAnimation("idle_1", true);
+}
+
 void MainHeroInGame::fillDots() {
     float wait = 0;
     for (Node* dash : dashes_->getChildren()) {

@@ -13,6 +13,8 @@ public:
 
     /// He arrives, and then draws the line.
     void start();
+    /// Back to standing about.
+    void finish();
 
 private:
     MainHeroInGame() = default;
