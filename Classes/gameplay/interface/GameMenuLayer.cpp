@@ -191,6 +191,7 @@ void GameMenuLayer::finishLevel() {
 }
 
 void GameMenuLayer::setFinishLevelButtonActive(bool active) {
+    // On its way counts as shown: a second offer must not start it again, and a blast must still call it off.
     if (active == (finishButton_->isVisible() || finishButtonAnimated_->isVisible())) return;
     timelines_->run(active ? "showFinishButton" : "hideFinishButton");
     finishButtonAnimated_->setVisible(active);
@@ -235,6 +236,7 @@ void GameMenuLayer::updateBombsInventory() {
 
 MenuBatchItem* GameMenuLayer::addBombItemToInventory(eBombTypes kind) {
     const float side = bombsInventoryMenu_->getContentSize().height;
+    // After the buttons already there: one made in a later pass would otherwise cover the first.
     const float x = kPitch * side * static_cast<float>(selectedBombMenu_->getItemsArray().size());
     MenuBatchItem* item =
         makeCountedButton(bombSpriteNameFromBombType(kind, true), "button_number_blue.png", 0.4f, side);
@@ -285,7 +287,7 @@ void GameMenuLayer::dragOutAction(const engine::Touch& touch, MenuBatchItem* sen
     engine::log("Drag Out Action of bomb");
     const auto kind = static_cast<eBombTypes>(sender->getTag());
     if (rules_->getBombsCountOfType(kind) < 1) return;
-    chooseBombType(kind);
+    chooseBombType(kind);  // the world places the current kind, and the finger carries this one
     delegate_->bombDragOut(kind, touch);
 }
 

@@ -179,6 +179,7 @@ int LevelController::winningScore() const {
     int score = 0;
     for (const eBombTypes kind : BombStock::kKinds) score += kScorePerUnusedBomb * std::max(stock_[kind], 0);
 
+    // A target of 0 would divide by zero; what stands is never below the ground.
     const float standing = getSuccessHeight() > 0 ? std::max(currentHeight_, 0.0f) / getSuccessHeight() : 0;
     score += static_cast<int>(kScoreForFlattening - (kScoreForFlattening - kScoreAtTargetHeight) * standing);
 

@@ -151,6 +151,7 @@ void GameWorld::setInterfaceMenuEnabled(bool enabled) {
 }
 
 void GameWorld::updateExplodeButton() {
+    // Not while a chain goes off: its bombs still count as placed, but a second press would do nothing.
     menu_->getExplodeButtonItem()->setEnabled(bombsPlacedOnBeamsCount() > 0 && !world_->isExploding());
 }
 
@@ -194,7 +195,7 @@ void GameWorld::resumeToGameFromPause() {
 
 void GameWorld::levelFinished(const LevelReport& report) {
     WinLoseWindowLayer* window = WinLoseWindowLayer::createFromCCBWithLevelReport(report, rules_->getReward());
-    if (!window) return backToMapFromWinLose();
+    if (!window) return backToMapFromWinLose();  // a level paused for good, with no way on, would trap the player
     window->setDelegate(this);
     showWindow(window, false);
 }
@@ -228,7 +229,7 @@ void GameWorld::changeBombTypeTo(eBombTypes kind) {
 void GameWorld::explode() {
     if (!world_->explode()) return;
     if (isGuidedFirstLevel()) removeTutorialIfNeeded();
-    unschedule(kFinishOffer);
+    unschedule(kFinishOffer);  // an offer still on its way would bring the button back over the new blasts
     menu_->setFinishLevelButtonActive(false);
     scheduleOnce(
         "blastShake", [this] { startEarthQuake(kBlastShake); }, 0.1f);
