@@ -41,7 +41,6 @@ void BuyBonusWindowLayer::buyAction(Node*) {
 
 void BuyBonusWindowLayer::fillWithLocalizedString() {
     setTitle("BUY_BONUS_WINDOW_TITLE");
-    setLocalizedText(okTitle_, "IN_APP_BUY_TITLE");
     titleScale_ = okTitle_->getScale();
 }
 

@@ -10,8 +10,13 @@ namespace {
 
 enum Offer { kWait, kForRubies, kUnlimited };
 
-constexpr int kPackEnergy = 20;
-constexpr int kPackPrice = 600;
+struct Lot {
+    int energy;
+    int rubies;
+};
+/// By offer; the ruby packs are `kRubyPacks`.
+constexpr Lot energyShopLots[] = {{1, 0}, {20, 600}, {0, 0}};
+constexpr Lot kPack = energyShopLots[kForRubies];
 constexpr float kTimerSeconds = 0.5f;
 
 std::string energyText(int amount) {
@@ -42,11 +47,12 @@ bool EnergyShopWindowLayer::onAssignLayoutMember(const engine::LayoutMember& mem
 void EnergyShopWindowLayer::fillWithLocalizedString() {
     RubyShopWindow::fillWithLocalizedString();
     setTitle("ENERGY_LACK_WINDOW_TITLE");
-    setText(labelOf(energyValues_, kWait), energyText(1));
-    setText(labelOf(energyValues_, kForRubies), energyText(kPackEnergy));
+    for (Node* child : energyValues_->getChildren())
+        if (const int offer = child->getTag(); offer >= 0 && offer < std::ssize(energyShopLots))
+            setText(dynamic_cast<engine::Label*>(child), energyText(energyShopLots[offer].energy));
     setLocalizedText(unlimitLabel_, "ENERGY_SHOP_UNLIMIT_TEXT");
     setLocalizedText(labelOf(priceValues_, kWait), "ENERGY_SHOP_SERVICE_LOT");
-    setNumber(labelOf(priceValues_, kForRubies), kPackPrice);
+    setNumber(labelOf(priceValues_, kForRubies), kPack.rubies);
     setText(labelOf(priceValues_, kUnlimited), store()->getPriceOfProduct(iap::eProductTypes::UnlimitedEnergy));
 }
 
@@ -68,8 +74,8 @@ void EnergyShopWindowLayer::buyEnergyLotNumber(int offer, bool) {
     if (offer == kUnlimited) {
         store()->buyProduct(iap::eProductTypes::UnlimitedEnergy);
         StatisticsManager::energyInfinityClick();
-    } else if (offer == kForRubies && payRubies(offer, kPackPrice)) {
-        player()->increaseEnergyForValue(kPackEnergy);
+    } else if (offer == kForRubies && payRubies(offer, kPack.rubies)) {
+        player()->increaseEnergyForValue(kPack.energy);
         StatisticsManager::postPurchase("Energy_Shop_Lot1", "Buy_forRubies");
         okAction();
     }

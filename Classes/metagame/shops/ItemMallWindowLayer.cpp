@@ -57,12 +57,13 @@ void ItemMallWindowLayer::fillWithLocalizedString() {
     for (int offer = kFirstPack; offer < kOffers; ++offer)
         setText(labelOf(parts_.names, offer),
                 engine::format("%d %s", kRubyPacks[offer - kFirstPack].rubies, nameOf(offer).c_str()));
-    initPricesFromStore();
 }
 
-void ItemMallWindowLayer::initPricesFromStore() {
+void ItemMallWindowLayer::initPricesFromStore(bool fromStore) {
     for (int offer = kFirstPack; offer < kOffers; ++offer)
-        setText(labelOf(parts_.prices, offer), store()->getPriceOfProduct(kRubyPacks[offer - kFirstPack].product));
+        setText(labelOf(parts_.prices, offer), fromStore
+                                                   ? store()->getPriceOfProduct(kRubyPacks[offer - kFirstPack].product)
+                                                   : LocalizedString("IN_APP_ACTION_CONNECTION_FAILURE"));
 }
 
 void ItemMallWindowLayer::buyLotNumbered(int offer) {

@@ -17,12 +17,13 @@ private:
     }
     engine::Selector onResolveLayoutControlSelector(std::string_view name) override;
     void fillWithLocalizedString() override;
-    void initPricesFromStore();
+    /// The packs' prices from the store, or that it can't be reached.
+    void initPricesFromStore(bool fromStore);
 
     void buyLotNumbered(int offer) override;
     void productPurchased(iap::eProductTypes product) override;
-    void inAppProductsDownloaded() override { initPricesFromStore(); }
-    void connectionFailedOkAction() override { initPricesFromStore(); }
+    void inAppProductsDownloaded() override { initPricesFromStore(true); }
+    void connectionFailedOkAction() override { initPricesFromStore(true); }
     void productPurchasedCanceledOkAction() override { forgetOffer(); }
 
     MallParts parts_;

@@ -4,6 +4,7 @@
 
 #include "core/Text.h"
 #include "metagame/shops/BonusLots.h"
+#include "shell/LocalizedString.h"
 #include "shell/services/StatisticsManager.h"
 
 namespace {
@@ -66,8 +67,14 @@ void QuickPaymentMallWindowLayer::fillWithLocalizedString() {
     for (int offer = 0; offer < kOffers; ++offer) {
         setLocalizedText(labelOf(parts_.names, offer), engine::format("QPM_TITLE_LOT%d", offer));
         setMultiplier(labelOf(parts_.counts, offer), quickPaymentMallLots[offer].count);
-        setText(labelOf(parts_.prices, offer), store()->getPriceOfProduct(quickPaymentMallLots[offer].product));
     }
+}
+
+void QuickPaymentMallWindowLayer::initPricesFromStore(bool fromStore) {
+    for (int offer = 0; offer < kOffers; ++offer)
+        setText(labelOf(parts_.prices, offer), fromStore
+                                                   ? store()->getPriceOfProduct(quickPaymentMallLots[offer].product)
+                                                   : LocalizedString("IN_APP_ACTION_CONNECTION_FAILURE"));
 }
 
 void QuickPaymentMallWindowLayer::buyLotAction(Node* sender) {

@@ -21,9 +21,11 @@ private:
     void initSpineAnimation() override { initSpineAnimationWithName("menu_woman", "idle"); }
     void fillWithLocalizedString() override;
     void buyLotAction(engine::Node* sender);
+    /// The prices from the store, or that it can't be reached.
+    void initPricesFromStore(bool fromStore);
 
-    void inAppProductsDownloaded() override { fillWithLocalizedString(); }
-    void connectionFailedOkAction() override { fillWithLocalizedString(); }
+    void inAppProductsDownloaded() override { initPricesFromStore(true); }
+    void connectionFailedOkAction() override { initPricesFromStore(true); }
 
     MallParts parts_;
 };
