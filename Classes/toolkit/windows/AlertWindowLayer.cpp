@@ -26,7 +26,7 @@ AlertWindowLayer* AlertWindowLayer::showAlert(std::string_view text, bool showOk
     if (!scene || !alert) return nullptr;
 
     alert->setAlertText(text);
-    alert->okButtonNode_->setVisible(showOk);
+    if (alert->okButtonNode_) alert->okButtonNode_->setVisible(showOk);
     alert->showLoading(false);
     alert->setOkCallback(std::move(onOk));
     scene->removeChildByTag(kAlertTag);
@@ -46,9 +46,9 @@ AlertWindowLayer* AlertWindowLayer::showingAlert() {
 }
 
 bool AlertWindowLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
-    return member.bind("alertTextLabel", alertTextLabel_) || member.bind("okTitle", okTitle_) ||
-           member.bind("shadowedLayer", shadowedLayer_) || member.bind("okButtonNode", okButtonNode_) ||
-           member.bind("menu", menu_) || member.bind("loadingSprite", loadingSprite_);
+    return member.bindOptional("alertTextLabel", alertTextLabel_) || member.bindOptional("okTitle", okTitle_) ||
+           member.bindOptional("shadowedLayer", shadowedLayer_) || member.bindOptional("okButtonNode", okButtonNode_) ||
+           member.bindOptional("menu", menu_) || member.bindOptional("loadingSprite", loadingSprite_);
 }
 
 engine::Selector AlertWindowLayer::onResolveLayoutMenuSelector(std::string_view name) {
@@ -60,19 +60,19 @@ void AlertWindowLayer::onNodeLoaded() {
     ignoreAnchorPointForPosition(false);
     setPosition(screen.center());
     MultiResolutionScaling::applyWindowScale(this, getContentSize().width);
-    shadowedLayer_->setContentSize(screen);
+    if (shadowedLayer_) shadowedLayer_->setContentSize(screen);
     setLocalizedText(okTitle_, "OK_BUTTON_TITLE");
 
     setTouchMode(engine::TouchMode::OneByOne);
     setTouchPriority(kAlertTouchPriority);
-    menu_->setTouchPriority(kAlertTouchPriority - 1);
+    if (menu_) menu_->setTouchPriority(kAlertTouchPriority - 1);
     setTouchEnabled(true);
     setBackKeyEnabled(true);
     logLayoutLoaded("AlertWindowLayer");
 }
 
 void AlertWindowLayer::showLoading(bool on) {
-    setSpinning(loadingSprite_, on);
+    if (loadingSprite_) setSpinning(loadingSprite_, on);
 }
 
 void AlertWindowLayer::okAction() {

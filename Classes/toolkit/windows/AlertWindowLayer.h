@@ -13,8 +13,10 @@ public:
     static void showProductPurchasedAlert(std::string_view productName, std::function<void()> onOk);
     static AlertWindowLayer* showingAlert();
 
-    const std::string& getAlertText() const { return alertTextLabel_->getString(); }
-    void setAlertText(std::string_view text) { alertTextLabel_->setString(text); }
+    std::string getAlertText() const { return alertTextLabel_ ? alertTextLabel_->getString() : std::string(); }
+    void setAlertText(std::string_view text) {
+        if (alertTextLabel_) alertTextLabel_->setString(text);
+    }
     /// Runs on OK and on the back key, before the alert goes.
     void setOkCallback(std::function<void()> onOk) { onOk_ = std::move(onOk); }
     void showLoading(bool on);
@@ -28,6 +30,7 @@ private:
     void onNodeLoaded() override;
     void okAction();
 
+    // A layout may lack any of these, or give one of the wrong kind; the alert then does without it.
     engine::Retained<engine::TtfLabel> alertTextLabel_;
     engine::Retained<engine::BitmapLabel> okTitle_;
     engine::Retained<engine::ColorLayer> shadowedLayer_;

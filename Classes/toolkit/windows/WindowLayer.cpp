@@ -102,7 +102,7 @@ void WindowLayer::finish(const WindowSelector& selector) {
 }
 
 void WindowLayer::close() {
-    if (std::exchange(closed_, true)) return;
+    if (std::exchange(closed_, true)) return;  // a second close must not tell the manager again
     if (manager_) manager_->windowClosed(this);
     (shadow_ ? shadow_ : this)->removeFromParent();
 }

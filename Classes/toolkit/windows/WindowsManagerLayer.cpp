@@ -35,6 +35,7 @@ void WindowsManagerLayer::showWindow(WindowLayer* window, bool animated) {
 }
 
 void WindowsManagerLayer::windowClosed(WindowLayer* sender) {
+    // The sender, not the top: a window closed from below must not take the top one's place in the stack.
     std::erase(windows_, sender);
     if (!areWindowsInStack()) return setTouchEnabled(true);
     setOnTop(getTopWindow(), true);
