@@ -94,6 +94,23 @@ TEST_F(PolygonSprites, ABatchGrowsUntilItsIndicesRunOutAndStaysOneDrawCall) {
     EXPECT_EQ(engine::Renderer::instance().getDrawCalls(), 1);
 }
 
+TEST_F(PolygonSprites, ASpriteThatOutlivesItsBatchIsDetached) {
+    const engine::Retained<SpriteEXT> kept = addRegularPolygon(3, 100);
+    const engine::Retained<SpriteEXT> moved = addRegularPolygon(3, 50);
+    EXPECT_EQ(kept->getBatchNodeEXT(), batch);
+    EXPECT_EQ(moved->getAtlasIndex(), 1);
+
+    kept->removeFromParent();
+    EXPECT_EQ(kept->getBatchNodeEXT(), nullptr);
+    EXPECT_EQ(kept->getAtlasIndex(), -1);
+    EXPECT_EQ(moved->getAtlasIndex(), 0);
+
+    batch->removeFromParent();  // the last reference to the batch
+    engine::Director::instance().step();
+    EXPECT_EQ(moved->getBatchNodeEXT(), nullptr);
+    EXPECT_EQ(moved->getAtlasIndex(), -1);
+}
+
 TEST_F(PolygonSprites, AScaledEffectWaitsItsDelayEveryTimeItStarts) {
     const engine::Dictionary definition{
         {"maxParticles", "10"}, {"particleLifespan", "1"}, {"duration", "-1"}, {"speed", "50"}};
