@@ -94,14 +94,20 @@ void TutorialLayer::setTutorialText(std::string_view text) {
     textBoxLabel_->setString(text);
 
     const float fontSize = textBoxLabel_->getFontSize();
-    const engine::Size box{textBoxLabel_->getContentSize().width + 4 * fontSize,
-                           textBoxLabel_->getContentSize().height + 2 * fontSize};
-    textBoxNode_->setContentSize(box);
-    textBoxLabel_->setPosition({1.5f * fontSize, box.height / 2});
-    if (auto* back = textBoxNode_->getChildByTag<engine::NineSliceSprite>(kTextBackTag)) {
+    engine::Size box{textBoxLabel_->getContentSize().width + 4 * fontSize,
+                     textBoxLabel_->getContentSize().height + 2 * fontSize};
+    auto* back = textBoxNode_->getChildByTag<engine::NineSliceSprite>(kTextBackTag);
+    if (back) {
+        // Never smaller than the back's corners, drawn at the platform scale.
+        const float corners = std::min(PlatformParams::PLATFORM_Scale(), 1.0f);
+        const engine::Insets& insets = back->getInsets();
+        if (const float least = (insets.left + insets.right) * corners; box.width < least) box.width = least * 1.05f;
+        if (const float least = (insets.top + insets.bottom) * corners; box.height < least) box.height = least * 1.05f;
         setSizeWithPlatformCorners(back, box);
         back->setPosition(box.at(back->getAnchorPoint().x, back->getAnchorPoint().y));
     }
+    textBoxNode_->setContentSize(box);
+    textBoxLabel_->setPosition({1.5f * fontSize, box.height / 2});
 }
 
 void TutorialLayer::startAnimations(Node* touchZone) {
