@@ -12,6 +12,8 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kBottomCenter{0.5f, 0};
+constexpr int kBackBatchTag = 20;
+constexpr int kFrontBatchTag = 21;
 
 enum class Side { Above, Below };
 
@@ -74,8 +76,8 @@ void ParallaxBackground::initSubLayers() {
     using engine::frameCache::get;
     auto* behind = engine::make<engine::SpriteBatchNode>();
     auto* inFront = engine::make<engine::SpriteBatchNode>();
-    addChild(behind, -1);
-    addChild(inFront, 1);
+    addChild(behind, -1, kBackBatchTag);
+    addChild(inFront, 1, kFrontBatchTag);
 
     const engine::Size size = getContentSize();
     engine::SpriteFrame* sky = get("background2.png");
