@@ -151,7 +151,10 @@ engine::Skeleton* WinLoseWindowLayer::addSpineAnimationNamedToNode(std::string_v
 }
 
 void WinLoseWindowLayer::playStar(int index) {
-    if (index == kStarsPerLevel || !outcome_.stars[index].earned) return finishShow();
+    if (index == kStarsPerLevel) return startPersonagesAnimating();
+    // The score counts up as the last star begins to pop, or at once when no more stars come.
+    if (!outcome_.stars[index].earned || index == kStarsPerLevel - 1) countUp(scoresValue_, outcome_.score);
+    if (!outcome_.stars[index].earned) return startPersonagesAnimating();
 
     const StarSlot& slot = slots_[index];
     const float scale = slot.achieved->getScale();
@@ -175,8 +178,7 @@ void WinLoseWindowLayer::playStarEffect(int index) {
     SoundManager::sharedManger()->playSoundOfWinStarNumbered(index + 1);
 }
 
-void WinLoseWindowLayer::finishShow() {
-    countUp(scoresValue_, outcome_.score);
+void WinLoseWindowLayer::startPersonagesAnimating() {
     for (engine::Skeleton* figure : figures_) {
         figure->setAnimation("animation", false);
         figure->addAnimation("idle", true);

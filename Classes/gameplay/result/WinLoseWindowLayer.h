@@ -44,7 +44,7 @@ private:
     void initPromotionLot();
     void playStar(int index);
     void playStarEffect(int index);
-    void finishShow();
+    void startPersonagesAnimating();
     void nextConrtact();
 
     void inAppProductsDownloaded() override;
