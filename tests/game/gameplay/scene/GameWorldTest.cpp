@@ -35,10 +35,16 @@ protected:
         await("scene", "menu");
     }
     void start() {
-        overlay.write(GameProgress::getFilePathOfLevel(kChapter, kLevel), engine::printPropertyList(level.file()));
+        writeLevel(kLevel);
         launch();
-        progress().applyLevelProgress(kChapter, kLevel, 0, 0);
-        game.startLevel(kChapter, kLevel);
+        enter(kLevel);
+    }
+    void writeLevel(int number) {
+        overlay.write(GameProgress::getFilePathOfLevel(kChapter, number), engine::printPropertyList(level.file()));
+    }
+    void enter(int number) {
+        progress().applyLevelProgress(kChapter, number, 0, 0);
+        game.startLevel(kChapter, number);
         game.wait(6);
     }
     void await(const char* key, const std::string& value) {
@@ -223,6 +229,58 @@ TEST_F(LevelScene, TheStripShowsTheStockAndMarksTheKindInHand) {
     expectStrip(eBombTypes::Powerful, 2, 0, "the powerful bomb placed");
     game.tap(worldToScreen(kRightPost));
     expectStrip(eBombTypes::Default, 2, 0, "only the forbidden kind left");
+}
+
+TEST_F(LevelScene, ABonusIsSpentWhenUsedAndTheShieldServesOnlyGirls) {
+    using enum eBonusTypes;
+    const auto button = [](eBonusTypes bonus) {
+        return dynamic_cast<MenuBatchItem*>(playtest::findNode(engine::format("chooseBonus#%d", toInt(bonus))));
+    };
+    level.stand("interactive_girl", LevelSketch::kPersonHeight, -6);
+    writeLevel(kLevel);
+    level.stand("interactive_man", LevelSketch::kPersonHeight, 6);
+    writeLevel(kLevel + 1);
+    launch();
+    for (const eBonusTypes bonus : {Shield, Earthquake, BombUpgrade}) player().setBonusTypeCount(bonus, 2);
+
+    enter(kLevel + 1);
+    EXPECT_FALSE(button(Shield)->isEnabled()) << "a man's level";
+    GameDirector::sharedDirector()->backToMap();
+    await("scene", "map");
+
+    enter(kLevel);
+    for (const eBonusTypes bonus : {Shield, Earthquake, BombUpgrade}) {
+        ASSERT_TRUE(button(bonus)->isEnabled()) << toInt(bonus);
+        game.tap(engine::format("chooseBonus#%d", toInt(bonus)));
+        game.wait(1);
+        EXPECT_EQ(player().getBonusTypeCount(bonus), 1) << toInt(bonus);
+        EXPECT_EQ(button(bonus)->getChildByTag<engine::Label>(0)->getString(), "1") << toInt(bonus);
+        // The earthquake may shake the building again; the others have done their work.
+        EXPECT_EQ(button(bonus)->isEnabled(), bonus == Earthquake) << toInt(bonus);
+    }
+}
+
+TEST_F(LevelScene, EveryRestartCountsAsALossAndAnEvenCountMakesTheBonusesGlow) {
+    start();
+    progress().setUnlimitedEnergy(true);
+    player().setBonusTypeCount(eBonusTypes::Shield, 1);
+    const auto glows = [] {
+        const auto* back = playtest::findNode("bonusInventoryBack");
+        return back && std::ranges::any_of(back->getChildren(), [](const auto& child) {
+                   return dynamic_cast<const engine::Sprite*>(child.get()) != nullptr;
+               });
+    };
+    EXPECT_FALSE(glows());
+    for (int losses = 1; losses <= 3; ++losses) {
+        const GameWorld* before = playtest::runningLevel();
+        game.tap("restartButton");
+        ASSERT_TRUE(game.waitUntil([&] { return playtest::runningLevel() && playtest::runningLevel() != before; }));
+        game.stepFrames(2);
+        EXPECT_EQ(progress().getLoseCounter(), losses);
+        EXPECT_EQ(glows(), losses == 2) << losses << " losses";
+        if (losses == 3) await("window", "BundleSalesPackWindowLayer");
+        game.wait(3);
+    }
 }
 
 TEST_F(LevelScene, OneFingerPansAndTwoZoom) {
