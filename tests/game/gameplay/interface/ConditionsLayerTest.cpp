@@ -80,6 +80,19 @@ TEST_F(StarPanel, TheHeightStarFollowsTheBuildingDownAndBackUp) {
     EXPECT_EQ(stars()[0], Failed);
 }
 
+TEST_F(StarPanel, AStarThatKeepsItsPictureStandsStill) {
+    open(MiserPowerful);
+    rules->setCurrentHeight(1);
+    EXPECT_EQ(stars()[0], Achieved);
+    game.wait(1);
+    engine::Node* star = starOf(0, true);
+    const float scale = star->getScale();
+    for (int frame = 0; frame < 120; ++frame) {
+        game.stepFrames(1);
+        ASSERT_EQ(star->getScale(), scale) << "frame " << frame;
+    }
+}
+
 TEST_F(StarPanel, KillingEveryoneShowsAtOnceButAMissedHeightFailsItAtTheEnd) {
     open(HumanKill);
     rules->bonusBoxes.total = 1;
