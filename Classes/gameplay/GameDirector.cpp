@@ -73,7 +73,9 @@ void GameDirector::startLevelMusic() {
 }
 
 std::string GameDirector::tutorialLevelPath(eTutorialsKeys key) {
-    return engine::format("levels/tutorials/level_%d.plist", TutorialTables::numberOf(key));
+    const std::string folder = "levels/tutorials/";
+    if (TutorialTables::lessonOf(key).key == eTutorialsKeys::None) return folder;
+    return folder + engine::format("level_%d.plist", TutorialTables::numberOf(key));
 }
 
 bool GameDirector::startTutorialLevel(eTutorialsKeys key) {
