@@ -48,4 +48,23 @@ TEST_F(PauseWindow, ShowsTheSwitchOfASilencedPlayer) {
     EXPECT_FALSE(findNode("soundOn"));
 }
 
+TEST_F(PauseWindow, TheBackKeyAsksBeforeLeavingAndNoComesBackToAWorkingWindow) {
+    game.tap("pauseButton");
+    for (int round = 0; round < 2; ++round) {
+        game.pressBack();
+        game.wait(0.5f);
+        ASSERT_EQ(playtest::stateValue("window"), "QuitWindowLayer") << round;
+        game.pressBack();
+        game.wait(0.5f);
+        ASSERT_EQ(playtest::stateValue("window"), "none") << round;
+        EXPECT_EQ(playtest::stateValue("scene"), "level");
+    }
+    game.tap("back");
+    game.wait(0.5f);
+    game.tap("closeWindow");
+    game.wait(0.5f);
+    game.tap("play");
+    EXPECT_EQ(playtest::stateValue("level.paused"), "false");
+}
+
 }  // namespace
