@@ -160,7 +160,9 @@ TEST_F(Blasts, EachKindShowsItsOwnEffectsInTheirBatches) {
             EXPECT_LE(std::max(std::abs(offset.x), std::abs(offset.y)), reach);
             farthest = std::max({farthest, std::abs(offset.x), std::abs(offset.y)});
         }
-        EXPECT_TRUE(show.kind == Fire || farthest > reach / 2) << "the leaves are bunched in the middle";
+        // Fire leaves start in the middle and drift; a dozen others reach far out on some axis.
+        const float reached = show.kind == Fire ? 0 : show.sprites >= 12 ? 0.8f : 0.5f;
+        EXPECT_GT(farthest, reached * reach) << "the leaves are bunched in the middle";
     }
 }
 
