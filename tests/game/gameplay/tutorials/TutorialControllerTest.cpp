@@ -2,6 +2,7 @@
 
 #include "gameplay/interface/HintLayer.h"
 #include "gameplay/tutorials/TutorialLayer.h"
+#include "playtest/SceneSearch.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -136,5 +137,28 @@ TEST_F(Lessons, AnOverlayHidesWhileAHintBubbleIsOpen) {
     game.wait(2.1f);
     EXPECT_TRUE(stage->getShowingTutorial()->isVisible());
 }
+
+/// A lesson read on a screen of the size given.
+class LessonOnScreen : public GameTest, public testing::WithParamInterface<engine::Size> {
+protected:
+    LessonOnScreen()
+        : GameTest(
+              {.host = {.width = static_cast<int>(GetParam().width), .height = static_cast<int>(GetParam().height)}}) {
+        loadResources();
+    }
+};
+
+TEST_P(LessonOnScreen, ItsTextShrinksWithTheScreenButNoFurtherThanSevenTenths) {
+    constexpr float kLayoutFontSize = 21;
+    TutorialLayer* overlay = show(NewBombTutorialLayer::createFromCCB(PowerfulBomb));
+    const auto* text = dynamic_cast<engine::TtfLabel*>(playtest::findNode("textBox"));
+    ASSERT_TRUE(text);
+    const float share = overlay->getContentSize().height / 640;
+    EXPECT_FLOAT_EQ(text->getFontSize(), kLayoutFontSize * std::max(share, 0.7f));
+    if (share < 0.7f) EXPECT_FLOAT_EQ(text->getFontSize(), 0.7f * kLayoutFontSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LessonOnScreen,
+                         testing::Values(engine::Size{720, 400}, engine::Size{960, 640}, engine::Size{2560, 1600}));
 
 }  // namespace
