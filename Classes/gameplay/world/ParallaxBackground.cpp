@@ -39,11 +39,12 @@ void addReflection(engine::Node* piece, engine::SpriteFrame* frame, Side side) {
     piece->addChild(reflection);
 }
 
-/// Two side by side, overlapping by a point so that no seam shows.
-void addStrip(engine::Node* batch, engine::SpriteFrame* frame, float middle) {
+/// Two side by side, overlapping by a point so that no seam shows. Grass stands on whole points.
+void addStrip(engine::Node* batch, engine::SpriteFrame* frame, float middle, bool wholePoints = false) {
     if (!frame) return;
     const float half = sceneryScale() * frame->getSize().width / 2;
-    for (const float x : {middle - half, middle + half - 1}) {
+    for (float x : {middle - half, middle + half - 1}) {
+        if (wholePoints) x = std::ceil(x);
         addReflection(addPiece(batch, frame, kBottomCenter, {x, 0}), frame, Side::Below);
     }
 }
@@ -87,7 +88,7 @@ void ParallaxBackground::initSubLayers() {
     addNodeToParallaxArray(addPiece(behind, get("background1.png"), kBottomCenter, {}), {0.3f, 1}, size.at(0.5f, 0));
 
     addStrip(behind, get("background0.png"), size.width / 2);
-    addStrip(inFront, find("back_ground_grass.png"), size.width / 2);
+    addStrip(inFront, find("back_ground_grass.png"), size.width / 2, true);
     addPiece(inFront, find("background_left.png"), {0, 0}, {0, 0});
     addPiece(inFront, find("background_right.png"), {1, 0}, size.at(1, 0));
 }
