@@ -16,6 +16,9 @@ public:
     void applyContractItemState(eContractItemState state, bool animated, float delay);
     /// When animated, only the stars that are new pop in, and none goes away.
     void applyStarsCount(int stars, bool animated, float delay);
+    engine::Sprite* getFirstStarSprite() const { return stars_[0]; }
+    engine::Sprite* getSecondStarSprite() const { return stars_[1]; }
+    engine::Sprite* getThirdStarSprite() const { return stars_[2]; }
 
     void setTag(int tag) override;
     /// Bobs and wobbles the node without end, after the delay.

@@ -45,10 +45,11 @@ TEST_P(MapPageTest, TheBadgeStandsBesideItsLevelAndCoversNoOtherButton) {
             EXPECT_EQ(standsAt.center().x < button.center().x, level == kLevelsPerChapter) << level;
             EXPECT_TRUE(wholePage.contains(standsAt.origin) && wholePage.contains({standsAt.right(), standsAt.top()}))
                 << "chapter " << chapter << ", level " << level << " runs off the page";
-            for (int other = 1; other <= kLevelsPerChapter; ++other)
-                if (other != level)
-                    EXPECT_FALSE(overlap(standsAt, onScreen(page->getContractItemWithNumber(other))))
-                        << "chapter " << chapter << ": the badge of level " << level << " covers button " << other;
+            for (int other = 1; other <= kLevelsPerChapter; ++other) {
+                if (other == level) continue;
+                EXPECT_FALSE(overlap(standsAt, onScreen(page->getContractItemWithNumber(other))))
+                    << "chapter " << chapter << ": the badge of level " << level << " covers button " << other;
+            }
         }
     }
 }

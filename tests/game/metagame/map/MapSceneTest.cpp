@@ -1,5 +1,8 @@
 #include "gameplay/GameDirector.h"
+#include "gameplay/interface/HintLayer.h"
 #include "gameplay/result/LevelOutcome.h"
+#include "metagame/map/ContractItem.h"
+#include "metagame/map/MapContentLayer.h"
 #include "metagame/map/MapScene.h"
 #include "metagame/map/MapScrollLayer.h"
 #include "metagame/map/PlayerParametersLayer.h"
@@ -73,6 +76,106 @@ TEST_F(MapSceneTest, TheCountdownStartsAtZeroWhenTheRecoveryClockHasNotRun) {
     EXPECT_THAT(textOf("timerValueLabel"), testing::MatchesRegex("00.00"));
     game.wait(1);
     EXPECT_THAT(textOf("timerValueLabel"), testing::MatchesRegex("00.05"));
+}
+
+TEST_F(MapSceneTest, OnAFreshChapterOnlyTheFirstLevelOffersItsContract) {
+    openMap();
+    press("startContract#2");
+    EXPECT_EQ(state("window"), "none");
+    press("startContract#1");
+    EXPECT_EQ(state("window"), "ContractWindowLayer");
+}
+
+TEST_F(MapSceneTest, ThePanelFillsItsBarByEnergyAndShowsUnlimitedEnergyAsInfinity) {
+    openMap();
+    auto* panel = playtest::findVisible<PlayerParametersLayer>();
+    ASSERT_TRUE(panel);
+    const auto bar = [] {
+        const engine::Node* fill = playtest::findNode("energySliderSprite");
+        return fill->getContentSize().width * fill->getScaleX();
+    };
+    const float full = bar();
+    player().setEnergy(10);
+    panel->updateProgress();
+    EXPECT_NEAR(bar(), full / 2, 1);
+    player().setEnergy(0);
+    panel->updateProgress();
+    EXPECT_GT(bar(), 0);
+    EXPECT_LT(bar(), full / 4);
+    EXPECT_EQ(textOf("energyLabel"), "0");
+    EXPECT_NE(playtest::findNode("timerValueLabel"), nullptr);
+
+    const engine::Vec2 picture = playtest::centerOf(*playtest::findNode("energySprite"));
+    game.drag(picture, picture - engine::Vec2{200, 200});
+    game.wait(0.5f);
+    EXPECT_EQ(playtest::findVisible<HintLayer>(), nullptr);
+    press("energySprite");
+    EXPECT_NE(playtest::findVisible<HintLayer>(), nullptr);
+    EXPECT_TRUE(player().getHintShowedFlag(eHints_types::Energy));
+    game.tap(picture);
+    game.wait(0.5f);
+
+    progress().setUnlimitedEnergy(true);
+    panel->updateProgress();
+    EXPECT_EQ(textOf("energyLabel"), "∞");
+    EXPECT_NEAR(bar(), full, 1);
+    EXPECT_EQ(playtest::findNode("timerValueLabel"), nullptr);
+    press("addEnergy");
+    EXPECT_EQ(state("window"), "none");
+    press("addDiamonds");
+    EXPECT_EQ(state("window"), "ItemMallWindowLayer");
+}
+
+TEST_F(MapSceneTest, EachButtonShowsItsStarsAndItsContractTellsAReplay) {
+    struct Case {
+        int stars;
+        const char* window;
+        const char* title;
+    };
+    constexpr Case kCases[] = {{0, "ContractWindowLayer", "CONTRACT_WINDOW_TITLE"},
+                               {1, "ContractWindowLayer", "RESTART_CONTRACT_WINDOW_TITLE"},
+                               {2, "ContractWindowLayer", "RESTART_CONTRACT_WINDOW_TITLE"},
+                               {3, "ContractRestartWindowLayer", "RESTART_CONTRACT_WINDOW_TITLE"}};
+    for (int level = 1; level <= std::ssize(kCases); ++level)
+        progress().applyLevelProgress(0, level, kCases[level - 1].stars, 10);
+    openMap();
+    const MapContentLayer* page = playtest::findVisible<MapScrollLayer>()->getMapPage();
+    for (int level = 1; level <= std::ssize(kCases); ++level) {
+        const auto& [stars, window, title] = kCases[level - 1];
+        const ContractItem* button = page->getContractItemWithNumber(level);
+        const auto shown = [](const engine::Sprite* star) { return star->isVisible() ? 1 : 0; };
+        EXPECT_EQ(shown(button->getFirstStarSprite()) + shown(button->getSecondStarSprite()) +
+                      shown(button->getThirdStarSprite()),
+                  stars);
+        press("startContract#" + std::to_string(level));
+        EXPECT_EQ(state("window"), window) << level;
+        EXPECT_EQ(textOf("titleLabel"), LocalizedString(title)) << level;
+        press("closeWindow");
+    }
+}
+
+TEST_F(MapSceneTest, TheMapOpensWhereThePlayerLeftIt) {
+    const auto offset = [] { return playtest::findVisible<MapScrollLayer>()->getCurrentOffsetPoint().x; };
+    openMap();
+    game.drag({900, 300}, {300, 300});
+    game.wait(1);
+    const float left = offset();
+    EXPECT_LT(left, -300);
+    press("backButton");
+    waitFor("scene", "menu");
+    game.wait(1.5f);
+    openMap();
+    EXPECT_FLOAT_EQ(offset(), left);
+}
+
+TEST_F(MapSceneTest, AWinScrollsTheNewlyOpenedLevelToTheMiddle) {
+    for (int level = 1; level <= 10; ++level) progress().applyLevelProgress(0, level, 1, 1);
+    progress().applyLevelProgress(0, 11, 0, 0);
+    openMap();
+    win(11);
+    game.wait(1);
+    const ContractItem* next = playtest::findVisible<MapScrollLayer>()->getMapPage()->getContractItemWithNumber(12);
+    EXPECT_NEAR(playtest::centerOf(*next).x, engine::Director::instance().getWinSize().width / 2, 2);
 }
 
 TEST_F(MapSceneTest, TheSeventyFifthStarOpensTheNextChapter) {
