@@ -11,6 +11,9 @@
 
 namespace {
 
+/// Shared by every panel, so that the colon's blink runs on from one map to the next.
+bool timerSeparatorToggle = false;
+
 constexpr std::string_view kRecovery = "recovery";
 
 PlayerParameters* player() {
@@ -126,8 +129,8 @@ void PlayerParametersLayer::startEnergyRecoveringUpdateProcedureIfNeeded() {
     } else {
         TimeComponents time;
         time.setTimeInSeconds(secondsToNextUnit);
-        timerSeparatorToggle_ = !timerSeparatorToggle_;
-        setText(timerValueLabel_, time.toString(timerSeparatorToggle_));
+        timerSeparatorToggle = !timerSeparatorToggle;
+        setText(timerValueLabel_, time.toString(timerSeparatorToggle));
     }
 
     const bool recovering = player()->getEnergy() < player()->getMaxAutoRecoverEnergyValue();

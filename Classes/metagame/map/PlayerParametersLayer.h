@@ -68,7 +68,6 @@ private:
     engine::Retained<SpineAnimatedButton> addEnergyButton_;
     engine::Retained<engine::Node> energyNode_;
     engine::Size fullBarSize_;
-    bool timerSeparatorToggle_ = false;
 };
 
 using PlayerParametersLayerLoader = engine::LayerLoader<PlayerParametersLayer>;
