@@ -33,6 +33,8 @@ public:
     bool getIsFrozen() const { return frozen_; }
     Bomb* getPlacedBomb() const { return placedBomb_; }
     void setPlacedBomb(Bomb* bomb) { placedBomb_ = bomb; }
+    /// The effects that ride on it.
+    const std::vector<engine::Retained<ParticleSystemQuadScale>>& getParticlesArray() const { return ridingParticles_; }
 
     /// Where on the beam, in its own coordinates, a finger at this point would put a bomb, and how far away that is.
     /// Nothing when the finger is out of reach.

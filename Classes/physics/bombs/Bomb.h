@@ -30,6 +30,9 @@ public:
     }
 
     eBombTypes getBombType() const { return parameters_.type; }
+    SpriteEXT* getSprite() const { return image_; }
+    /// The ring that shows its reach.
+    SpriteEXT* getBombActionSprite() const { return ring_; }
     const sBombParameters& getBombParameters() const { return parameters_; }
     /// Only the first call counts.
     void makeUpgraded();

@@ -2,6 +2,7 @@
 
 #include "render/Renderer.h"
 #include "support/WorldTest.h"
+#include "toolkit/render/ParticleSystemQuadScale.h"
 
 namespace {
 
@@ -91,6 +92,19 @@ TEST_F(Beams, FragmentsShowExactlyTheirPartOfThePicture) {
     EXPECT_LT(std::inner_product(whole.begin(), whole.end(), broken.begin(), 0, std::plus(), differs), 20);
 }
 
+TEST_F(Beams, ItsFlamesRideWithItAsItFalls) {
+    level.plank("wood", 12, 0, 6);
+    start();
+    beam(1).startBurn();
+    game.wait(0.6f);
+    ASSERT_LT(beam(1).getB2Vec2Position().y, 5.5f) << "it falls";
+    ASSERT_FALSE(beam(1).getParticlesArray().empty());
+    // The plank lies flat, so its flames keep to its height.
+    const float reach = 0.25f * PlatformParams::PTM_Ratio_Current();
+    for (const ParticleSystemQuadScale* flames : beam(1).getParticlesArray())
+        EXPECT_NEAR(flames->getPosition().y, beam(1).getScreenPosition().y, reach);
+}
+
 TEST_F(Beams, DebrisFadesAwayWhileLargePiecesStay) {
     level.plank("glass", 4, -3);
     level.plank("wood", 18, 3);
@@ -127,6 +141,16 @@ TEST_F(Hinges, TurnAsFarAsTheirNamesAllow) {
         game.wait(2);
         EXPECT_THAT(beam(1).getDegressAngle(), testing::AllOf(testing::Gt(least), testing::Lt(most))) << joint;
     }
+}
+
+TEST_F(Hinges, ShowTheirPinWhereTheirBeamsMeetAsTheyFall) {
+    level.join("joint_revolute_360-vis", {0, 8}, level.add("wood_beam_1x9", {-1.5f, 8}),
+               level.add("wood_beam_1x9", {1.5f, 8}));
+    start();
+    game.wait(0.5f);
+    const Joint& pin = *world->getJointsArray().at(0);
+    ASSERT_LT(pin.getB2Vec2Position().y, 7.5f) << "the pair falls";
+    EXPECT_LT((pin.getSprite()->getPosition() - pin.getScreenPosition()).length(), 1);
 }
 
 TEST_F(Hinges, LockWhenFrozen) {

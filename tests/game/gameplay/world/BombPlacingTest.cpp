@@ -75,6 +75,20 @@ TEST_F(BombPlacing, ASwipeIsLeftToTheViewButAHoldTakesABombInHand) {
     EXPECT_FALSE(beam(2).getPlacedBomb()) << "a second finger does nothing";
 }
 
+TEST_F(BombPlacing, ABombInTheHandIsFaintAndOnePutDownIsSolidWithItsRingFading) {
+    director.touchDown(0, onScreen(inTheAir));
+    game.wait(0.45f);
+    const Bomb& bomb = *world->getBombsArray().at(0);
+    EXPECT_LT(bomb.getSprite()->getOpacity(), 200);
+    EXPECT_EQ(bomb.getBombActionSprite()->getOpacity(), 255);
+
+    director.touchMove(0, onScreen(onWood));
+    director.touchUp(0, onScreen(onWood));
+    EXPECT_EQ(bomb.getSprite()->getOpacity(), 255);
+    game.wait(2.1f);
+    EXPECT_EQ(bomb.getBombActionSprite()->getOpacity(), 0);
+}
+
 TEST_F(BombPlacing, AFingerLiftedDuringAPauseGivesItsBombBack) {
     director.touchDown(3, onScreen(inTheAir));
     game.wait(0.45f);

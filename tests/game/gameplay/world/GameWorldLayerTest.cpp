@@ -118,6 +118,32 @@ TEST_F(World, AnEarthquakeShakesTheFoundationsAndTopplesAMast) {
     EXPECT_LT(rules->getCurrentHeight(), 3);
 }
 
+TEST_F(World, TheHeightLineIsGreenOnlyOnceTheBuildingIsLowEnough) {
+    const auto lineColor = [this] {
+        game.wait(0.1f);
+        engine::Director::instance().draw();
+        const std::vector<engine::Color4> pixels = engine::Renderer::instance().readPixels();
+        const engine::Size points = engine::Director::instance().getWinSize();
+        const float scale = std::sqrt(static_cast<float>(pixels.size()) / (points.width * points.height));
+        const engine::Vec2 spot = onScreen({3, rules->getCurrentHeight()});
+        const auto column = static_cast<std::size_t>(spot.x * scale);
+        const auto row = static_cast<std::size_t>((points.height - spot.y) * scale);
+        return pixels.at(row * static_cast<std::size_t>(points.width * scale) + column);
+    };
+    for (const float target : {1.0f, 5.0f}) {
+        SCOPED_TRACE(target);
+        level = {};
+        level.targetHeight = target;
+        level.post("stone", 9, 0);
+        start();
+        const engine::Color4 line = lineColor();
+        if (target < 3)
+            EXPECT_GT(line.r, line.g + 60);
+        else
+            EXPECT_GT(line.g, line.r + 60);
+    }
+}
+
 TEST_F(World, DrawCallsDoNotGrowWithBeamsAndFragments) {
     const auto drawCallsWith = [this](int planks) {
         level = {};
