@@ -283,6 +283,70 @@ TEST_F(LevelScene, EveryRestartCountsAsALossAndAnEvenCountMakesTheBonusesGlow) {
     }
 }
 
+TEST_F(LevelScene, ATallLevelIsShrunkToFitAndAWideOneGetsRoomUpToThreeScreenHeights) {
+    const engine::Size screen = Director::instance().getWinSize();
+    const float base = PlatformParams::sharedInstance()->getPTM_base();
+    const float unitsHigh = screen.height / base;
+    const struct {
+        b2Vec2 level;
+        float ratio, width;
+    } cases[] = {
+        {{4, unitsHigh / 1.15f - 0.1f}, base, 2 * screen.height},
+        {{4, unitsHigh}, screen.height / (unitsHigh * 1.15f), 2 * screen.height},
+        {{screen.width / base / 1.7f + 1, 1}, base, (screen.width / base / 1.7f + 1) * 1.7f * base},
+        {{100, 1}, base, 3 * screen.height},
+    };
+    for (const auto& [level, ratio, width] : cases) {
+        const engine::Size world = GameWorld::gameWorldSizeFromLevelSizeWithPTMCorrecting(level);
+        EXPECT_NEAR(PlatformParams::PTM_Ratio_Current(), ratio, 0.01f) << level.x << " x " << level.y;
+        EXPECT_NEAR(world.width, width, 0.1f) << level.x << " x " << level.y;
+        EXPECT_EQ(world.height, screen.height);
+    }
+}
+
+TEST_F(LevelScene, ATouchDuringTheOpeningRunStopsTheCameraWhereItIs) {
+    writeLevel(kLevel);
+    launch();
+    progress().applyLevelProgress(kChapter, kLevel, 0, 0);
+    game.startLevel(kChapter, kLevel);
+    game.wait(2.5f);  // sweeping to the left
+    const Vec2 sky = worldToScreen(kSky);
+    game.tap(sky);
+    const float stopped = worldToScreen({}).x;
+    game.wait(3);
+    EXPECT_EQ(worldToScreen({}).x, stopped);
+}
+
+TEST_F(LevelScene, TheBlastShakesTheViewAndLetsItSettleBack) {
+    start();
+    blowBothPosts();
+    float widest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.stepFrames(1);
+        widest = std::max(widest, std::abs(view().getPosition().y));
+    }
+    EXPECT_GT(widest, 5);
+    EXPECT_EQ(view().getPosition().y, 0);
+}
+
+TEST_F(LevelScene, ABonusLessonLendsItsBonusAtEveryStartUntilItIsLearnt) {
+    launch();
+    EXPECT_EQ(player().getBonusTypeCount(eBonusTypes::Shield), -1);
+    for (const int count : {1, 2}) {
+        count == 1 ? game.startLevel(0, 14) : GameDirector::sharedDirector()->restartCurrentLevel();
+        await("tutorial", "NewBombTutorialLayer");
+        EXPECT_EQ(player().getBonusTypeCount(eBonusTypes::Shield), count);
+    }
+    game.wait(3);
+    game.tap(engine::format("chooseBonus#%d", toInt(eBonusTypes::Shield)));
+    EXPECT_EQ(player().getBonusTypeCount(eBonusTypes::Shield), 1);
+    GameDirector::sharedDirector()->restartCurrentLevel();
+    await("level.finished", "false");
+    game.wait(3);
+    EXPECT_EQ(stateValue("tutorial"), "none");
+    EXPECT_EQ(player().getBonusTypeCount(eBonusTypes::Shield), 1);
+}
+
 TEST_F(LevelScene, OneFingerPansAndTwoZoom) {
     start();
     const float before = worldToScreen({}).x;
