@@ -168,6 +168,41 @@ TEST_F(ShopsTest, EveryChapterIsSoldAndThenOpens) {
     }
 }
 
+TEST_F(ShopsTest, TheChapterChooserShowsTheStarsALockedChapterTakesAndClosesAtOnceOnTheCurrentOne) {
+    const auto starsShownOn = [](int chapter) {
+        std::string shown;
+        for (const engine::Label* label :
+             playtest::findNode(format("chapter#%d", chapter))->getChildrenOfType<engine::Label>())
+            shown += label->getString();
+        return shown;
+    };
+    press("chapterButton");
+    EXPECT_EQ(starsShownOn(0), "");
+    EXPECT_EQ(starsShownOn(1), std::to_string(GameProgress::getStarsCountForChapterUnlock(1)));
+
+    // Its picture fits the frame of the window that sells it.
+    press("chapter#1");
+    const engine::Node* frame = playtest::findNode("locSpriteNode");
+    ASSERT_TRUE(frame);
+    for (const engine::Node* picture : frame->getChildrenOfType<engine::Node>()) {
+        const engine::Rect box = picture->boundingBox();
+        EXPECT_GE(box.origin.x, -1);
+        EXPECT_GE(box.origin.y, -1);
+        EXPECT_LE(box.right(), frame->getContentSize().width + 1);
+        EXPECT_LE(box.top(), frame->getContentSize().height + 1);
+    }
+    game.pressBack();
+    game.wait(0.5f);
+
+    const engine::Vec2 current =
+        playtest::centerOf(*playtest::findNode(format("chapter#%d", progress().currentPlayingChapterNumber)));
+    engine::Director::instance().touchDown(0, current);
+    engine::Director::instance().touchUp(0, current);
+    EXPECT_FALSE(engine::Director::instance().getRunningScene()->getChildByTag(1024)) << "a loading view";
+    game.stepFrames(1);
+    EXPECT_EQ(state("window"), "none");
+}
+
 TEST_F(ShopsTest, SpinsAreSoldInThreesOnceTheFreeOneIsGone) {
     player().fixFreeSpinRecoverTimeStamp();
     press("lottery");
