@@ -2,8 +2,10 @@
 #include "core/Text.h"
 #include "gameplay/result/PromotionLot.h"
 #include "gameplay/scene/GameWorld.h"
+#include "metagame/shops/BundleSalesPackWindowLayer.h"
 #include "metagame/shops/QuickPaymentMallWindowLayer.h"
 #include "support/MenusTest.h"
+#include "toolkit/windows/WindowsManagerLayer.h"
 
 using engine::format;
 using testing::HasSubstr;
@@ -240,9 +242,27 @@ TEST_F(ShopsTest, ALostLevelOffersAPackAndEveryTenthTheDiscount) {
     EXPECT_EQ(log.count("Store: product 4,"), 3);
 }
 
-TEST_F(ShopsTest, TheBundleQuotesWhatItGives) {
-    press("bundleSalesPackage");
-    EXPECT_THAT(textOf("textBox"), HasSubstr("12"));
+TEST_F(ShopsTest, TheBundleQuotesWhatItGivesInTheWordsOfItsMode) {
+    const struct {
+        bool levelGuide;
+        const char* title;
+        const char* text;
+    } modes[] = {
+        {false, "BUNDLE_SALES_PACK_WINDOW_TITLE", "BUNDLE_SALES_PACK_WINDOW_TEXT"},
+        {true, "BUNDLE_SALES_PACK_WINDOW_LEVEL_GUIDE_TITLE", "BUNDLE_SALES_PACK_WINDOW_LEVEL_GUIDE_TEXT"},
+    };
+    for (const auto& [levelGuide, title, text] : modes) {
+        SCOPED_TRACE(title);
+        WindowLayer* bundle = BundleSalesPackWindowLayer::createFromCCB(levelGuide);
+        playtest::findVisible<WindowsManagerLayer>()->showWindow(bundle, false);
+        game.wait(0.5f);
+        EXPECT_EQ(textOf("titleLabel"), LocalizedString(title));
+        const std::string words = LocalizedString(text);
+        EXPECT_THAT(textOf("textBox"), HasSubstr(words.substr(0, words.find('%'))));
+        EXPECT_THAT(textOf("textBox"), HasSubstr("12"));
+        bundle->closeWindow();
+        game.wait(0.5f);
+    }
 }
 
 TEST_F(ShopsTest, TheQuickMallGivesNothingForAProductThatItDoesNotSell) {
