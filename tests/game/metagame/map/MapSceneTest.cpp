@@ -152,6 +152,8 @@ TEST_F(MapSceneTest, EachButtonShowsItsStarsAndItsContractTellsAReplay) {
         EXPECT_EQ(textOf("titleLabel"), LocalizedString(title)) << level;
         press("closeWindow");
     }
+    EXPECT_EQ(log.count("ContractWindow is Loaded from cbb"), 3);
+    EXPECT_EQ(log.count("ContractRestartWindowLayer is Loaded from cbb"), 1);
 }
 
 TEST_F(MapSceneTest, TheMapOpensWhereThePlayerLeftIt) {
