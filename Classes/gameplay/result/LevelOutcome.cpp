@@ -20,7 +20,7 @@ GameProgress* progress() {
 }
 
 void showRateViewIfNeeded(int chapter, int level) {
-    if (level != ratePromptLevels[chapter]) return;
+    if (chapter < 0 || chapter >= kChapterCount || level != ratePromptLevels[chapter]) return;
     SystemWrapper::showRateAlert(LocalizedString("RATE_APP_MESSAGE"), LocalizedString("RATE_APP_CANCEL_TITLE"),
                                  LocalizedString("RATE_APP_YES"), LocalizedString("RATE_APP_DONT_ASK"),
                                  settings::kStorePage);
