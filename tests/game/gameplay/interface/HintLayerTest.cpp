@@ -4,7 +4,7 @@
 #include "core/Text.h"
 #include "playtest/SceneSearch.h"
 #include "shell/Notifications.h"
-#include "support/GameTest.h"
+#include "support/TouchTest.h"
 
 namespace {
 
@@ -12,25 +12,11 @@ using engine::Rect;
 using engine::Size;
 using engine::Vec2;
 
-/// Whatever lies under the bubbles: it takes every touch that reaches it.
-class Screen : public engine::Layer {
-public:
-    Screen() {
-        setTouchMode(engine::TouchMode::OneByOne);
-        setTouchEnabled(true);
-    }
-    bool onTouchBegan(const engine::Touch&) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
-
 class HintBubble : public GameTest {
 protected:
     HintBubble() {
         loadResources();
-        screen = show(engine::make<Screen>());
+        screen = show(engine::make<TouchCatcher>());
         size = engine::Director::instance().getWinSize();
     }
 
@@ -46,7 +32,7 @@ protected:
         return *hint.getChildren().front()->getChildren().back();
     }
 
-    Screen* screen = nullptr;
+    TouchCatcher* screen = nullptr;  // under the bubbles
     Size size;
 };
 
@@ -112,9 +98,9 @@ TEST_F(HintBubble, ATouchAnywhereClosesItAndReachesNothingBelow) {
     HintLayer::showHint(eHints_types::Bonus, size.center());
     game.tap({10, 10});
     EXPECT_TRUE(open().empty());
-    EXPECT_EQ(screen->touches, 0);
+    EXPECT_EQ(screen->caught, 0);
     game.tap({10, 10});
-    EXPECT_EQ(screen->touches, 1);
+    EXPECT_EQ(screen->caught, 1);
 }
 
 TEST_F(HintBubble, ClosesAfterTwoSecondsOrWhenAllAreToldToAndSaysSo) {

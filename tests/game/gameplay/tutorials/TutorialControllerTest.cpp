@@ -3,7 +3,7 @@
 #include "gameplay/interface/HintLayer.h"
 #include "gameplay/tutorials/TutorialLayer.h"
 #include "playtest/SceneSearch.h"
-#include "support/GameTest.h"
+#include "support/TouchTest.h"
 
 namespace {
 
@@ -17,25 +17,11 @@ public:
     using TutorialController::showTutorialBombPlace;
 };
 
-/// Under the stage: it takes every touch that gets past the overlays.
-class Game : public engine::Layer {
-public:
-    Game() {
-        setTouchMode(engine::TouchMode::OneByOne);
-        setTouchEnabled(true);
-    }
-    bool onTouchBegan(const engine::Touch&) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
-
 class Lessons : public GameTest {
 protected:
     Lessons() {
         loadResources();
-        auto* scene = engine::make<engine::Scene>(game_ = engine::make<Game>());
+        auto* scene = engine::make<engine::Scene>(game_ = engine::make<TouchCatcher>());
         scene->addChild(stage = engine::make<Stage>());
         for (engine::Node*& button : buttons) {
             button = engine::make<engine::Node>();
@@ -54,14 +40,14 @@ protected:
     }
     /// Whether a tap on the button reaches the game.
     bool reaches(int button) {
-        const int before = game_->touches;
+        const int before = game_->caught;
         game.tap(buttons[button]->convertToWorldSpace({50, 50}));
-        return game_->touches > before;
+        return game_->caught > before;
     }
     bool reachesElsewhere() {
-        const int before = game_->touches;
+        const int before = game_->caught;
         game.tap({500, 600});
-        return game_->touches > before;
+        return game_->caught > before;
     }
     static std::vector<eTutorialsKeys> recorded() {
         std::vector<eTutorialsKeys> keys;
@@ -73,7 +59,7 @@ protected:
     }
 
     Stage* stage = nullptr;
-    Game* game_ = nullptr;
+    TouchCatcher* game_ = nullptr;  // under the stage
     std::array<engine::Node*, 2> buttons{};
 };
 
