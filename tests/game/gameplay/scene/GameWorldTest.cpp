@@ -229,6 +229,12 @@ TEST_F(LevelScene, TheStripShowsTheStockAndMarksTheKindInHand) {
     expectStrip(eBombTypes::Powerful, 2, 0, "the powerful bomb placed");
     game.tap(worldToScreen(kRightPost));
     expectStrip(eBombTypes::Default, 2, 0, "only the forbidden kind left");
+
+    // The button of a kind that has run out lets a finger through to the view.
+    const float before = worldToScreen({}).x;
+    const Vec2 empty = playtest::centerOf(*playtest::findNode("selectedBombMenu#2"));
+    game.drag(empty, empty + Vec2{300, 0});
+    EXPECT_GT(worldToScreen({}).x, before);
 }
 
 TEST_F(LevelScene, ABonusIsSpentWhenUsedAndTheShieldServesOnlyGirls) {
