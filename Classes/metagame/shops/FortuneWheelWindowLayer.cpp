@@ -71,7 +71,6 @@ void FortuneWheelWindowLayer::onNodeLoaded() {
     StoreWindow::onNodeLoaded();
     for (Node* part : {wheel_.get(), arrow_.get()}) scaleToWidth(part, part->getParent()->getContentSize().width);
     scaleToFit(prizeGlow_, prizeNode_->getContentSize());
-    setTouchPriority(engine::kMenuTouchPriority);
     setTouchEnabled(true);
     updateState();
 }
