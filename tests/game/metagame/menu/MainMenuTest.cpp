@@ -25,6 +25,7 @@ TEST_F(MainMenuTest, TheLastLessonWonBringsTheAwardOnceAndThePowerfulBombsIsNotA
     press("showTutorials");
     press("tutorial#0");
     EXPECT_EQ(textOf("textBox"), LocalizedString("TUTORIAL_AWARD_WINDOW_TEXT_NOT_GIVEN"));
+    EXPECT_EQ(textOf("countLabel"), "x3");
     EXPECT_THAT(gainedSince(before), IsEmpty());
 
     // Its OK leads to the lesson that is missing.
@@ -76,6 +77,7 @@ TEST_F(MainMenuTest, TheBackKeyAsksBeforeQuittingAndQuittingSaves) {
         EXPECT_EQ(state("window"), window);
     }
     game.wait(0.5f);
+    EXPECT_EQ(textOf("textBox"), LocalizedString("QUIT_GAME_WINDOW_TEXT"));
     EXPECT_FALSE(Director::instance().hasEnded());
     game.tap("okAction");
     EXPECT_TRUE(Director::instance().hasEnded());

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/Random.h"
 #include "core/Text.h"
 #include "gameplay/result/PromotionLot.h"
@@ -109,6 +111,10 @@ TEST_F(ShopsTest, TheEnergyShopShowsTheRubiesAndSellsEnergyForThemOrForAPackOfTh
         const Goods before = goods();
         press("addEnergy");
         EXPECT_EQ(textOf("TitleValue"), std::to_string(rubies));
+        // Energy is full, so no unit is on its way; the separator blinks.
+        std::set<std::string> countdown;
+        for (int refresh = 0; refresh < 2; ++refresh, game.wait(0.5f)) countdown.insert(textOf("lastedTimeLabel"));
+        EXPECT_EQ(countdown, (std::set<std::string>{"00:00", "00 00"}));
         press("buyLot#1");
         EXPECT_EQ(gainedSince(before), change) << rubies;
         ASSERT_EQ(state("window"), "none");
