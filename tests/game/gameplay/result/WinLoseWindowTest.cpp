@@ -1,0 +1,99 @@
+#include "gameplay/result/WinLoseWindowLayer.h"
+
+#include "core/Text.h"
+#include "playtest/SceneSearch.h"
+#include "render/FrameCache.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using playtest::findNode;
+
+/// The result window of a regular level, played to its end.
+class ResultWindow : public GameTest {
+protected:
+    ResultWindow() {
+        loadResources();
+        progress().currentPlayingChapterNumber = 1;
+        progress().currentPlayingLevelNumber = 5;
+        progress().applyLevelProgress(1, 5, 0, 0);
+    }
+
+    void open(bool won, bool condition, bool bonus) {
+        LevelReport report;
+        report.mainConditionCompleted = won;
+        report.additionalCondition = eAdditionalConditionTypes::MiserPowerful;
+        report.additionalConditionPassed = condition;
+        report.bonuses = eAdditionalBonuses::BonusBoxes;
+        report.bonusesReceived = bonus;
+        WinLoseWindowLayer* window = WinLoseWindowLayer::createFromCCBWithLevelReport(report, &kStandardReward);
+        ASSERT_TRUE(window);
+        show(window);
+        game.wait(4);
+    }
+
+    /// The picture on the top-most star of that name.
+    static std::string pictureOn(const std::string& star) {
+        const engine::Node* node = findNode(star);
+        if (!node || node->getChildren().empty()) return "none";
+        const auto* picture = dynamic_cast<const engine::Sprite*>(node->getChildren().front().get());
+        for (const char* name : {"star_ruller_yes.png", "star_ruller_no.png", "star_superbomb_yes.png",
+                                 "star_superbomb_no.png", "star_bonus_yes.png", "star_bonus_no.png"})
+            if (picture && picture->getFrame() == engine::frameCache::get(name)) return name;
+        return "another";
+    }
+    static std::string textOf(const char* member) {
+        const auto* label = dynamic_cast<const engine::Label*>(findNode(member));
+        return label ? label->getString() : "hidden";
+    }
+};
+
+TEST_F(ResultWindow, EarnedStarsFillFromTheLeftWithTheGoalsTheyStandFor) {
+    struct Case {
+        bool won, condition, bonus;
+        const char* stars[3];
+    };
+    const Case cases[] = {
+        {true, true, true, {"star_ruller_yes.png", "star_superbomb_yes.png", "star_bonus_yes.png"}},
+        {true, true, false, {"star_ruller_yes.png", "star_superbomb_yes.png", "star_bonus_no.png"}},
+        {true, false, true, {"star_ruller_yes.png", "star_bonus_yes.png", "star_superbomb_no.png"}},
+        {true, false, false, {"star_ruller_yes.png", "star_superbomb_no.png", "star_bonus_no.png"}},
+        {false, true, true, {"star_ruller_no.png", "star_superbomb_no.png", "star_bonus_no.png"}},
+    };
+    for (const Case& c : cases) {
+        open(c.won, c.condition, c.bonus);
+        const std::string which = engine::format("%d%d%d", c.won, c.condition, c.bonus);
+        for (int star = 1; star <= 3; ++star) {
+            const bool earned = c.won && (star == 1 || (star == 2 && (c.condition || c.bonus)) ||
+                                          (star == 3 && c.condition && c.bonus));
+            const std::string name = engine::format(earned ? "star%dSprite" : "star%dSpriteFalse", star);
+            EXPECT_EQ(pictureOn(name), c.stars[star - 1]) << which << " star " << star;
+            if (!earned) {
+                EXPECT_FALSE(findNode(engine::format("star%dSprite", star))) << which << " star " << star;
+            }
+        }
+    }
+}
+
+TEST_F(ResultWindow, ShowsWhatEachStarPaidAndWhatAMissedOneWouldHave) {
+    open(true, false, false);
+    EXPECT_EQ(textOf("rewardValue1"), "3");
+    EXPECT_TRUE(findNode("diamonds1Active"));
+    for (const auto& [value, passive, worth] :
+         {std::tuple{"rewardValue2", "diamonds2Passive", "5"}, {"rewardValue3", "diamonds3Passive", "7"}}) {
+        EXPECT_EQ(textOf(value), worth);
+        EXPECT_TRUE(findNode(passive)) << passive;
+    }
+    EXPECT_EQ(player().getDiamonds(), 3);
+
+    open(true, true, true);
+    EXPECT_TRUE(findNode("scores1Sprite"));
+    EXPECT_FALSE(findNode("diamonds1Active"));
+    EXPECT_EQ(textOf("rewardValue2"), "5");
+    EXPECT_EQ(textOf("rewardValue3"), "7");
+    EXPECT_FALSE(findNode("diamonds2Passive"));
+    EXPECT_TRUE(findNode("diamonds3Active"));
+    EXPECT_EQ(player().getDiamonds(), 15);
+}
+
+}  // namespace
