@@ -24,7 +24,6 @@ public:
     /// In points, from the ratio at the time the animation was made.
     engine::Vec2 getLeafSpread() const { return leafSpread_; }
     int getLeafCount() const { return leafCount_; }
-    float getLeafScale() const { return leafScale_; }
 
 protected:
     explicit DynamiteExplosion(const sLeaves& leaves);

@@ -25,9 +25,7 @@ public:
 
     engine::SpriteBatchNode* getSpriteBatchNode() const { return spriteBatch_; }
     void setSpriteBatchNode(engine::SpriteBatchNode* batch);
-    engine::ParticleBatchNode* getParticlesBatchNormal() const { return normalParticles_; }
     void setParticlesBatchNormal(engine::ParticleBatchNode* batch);
-    engine::ParticleBatchNode* getParticlesBatchAdditive() const { return additiveParticles_; }
     void setParticlesBatchAdditive(engine::ParticleBatchNode* batch);
     void setExplodeSelector(ExplodeSelector explode) { explode_ = std::move(explode); }
     Bomb* getBomb() const { return bomb_; }
