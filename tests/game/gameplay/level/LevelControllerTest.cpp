@@ -106,6 +106,24 @@ TEST_F(Rules, AMiserConditionNeedsItsKindStockedAndUnused) {
     EXPECT_TRUE(rules->isAdditionalConditionCompleted());
 }
 
+TEST_F(Rules, ThePeopleConditionsNeedSomebodyInTheLevel) {
+    const struct {
+        Condition condition;
+        LevelController::Tally people;
+        bool holds;
+    } cases[] = {
+        {Condition::HumanAlive, {0, 0}, false}, {Condition::HumanAlive, {2, 0}, true},
+        {Condition::HumanAlive, {2, 1}, false}, {Condition::HumanKill, {0, 0}, false},
+        {Condition::HumanKill, {2, 1}, false},  {Condition::HumanKill, {2, 2}, true},
+    };
+    for (const auto& [condition, people, holds] : cases) {
+        start(condition, {Default});
+        rules->people = people;
+        EXPECT_EQ(rules->analyzeCurrentAdditionalCondition(), holds) << toInt(condition) << ": " << people.total;
+        EXPECT_EQ(rules->createLevelReport().additionalConditionPassed, holds) << toInt(condition);
+    }
+}
+
 TEST_F(Rules, TheThirdStarsGoalIsTheBoxesBeforeOtherGoalObjects) {
     using enum eAdditionalBonuses;
     const struct {
