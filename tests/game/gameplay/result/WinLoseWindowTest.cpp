@@ -10,7 +10,7 @@ namespace {
 using playtest::findNode;
 
 /// The result window of a regular level, played to its end.
-class ResultWindow : public GameTest {
+class ResultWindow : public GameTest, private WinLoseWindowDelegate {
 protected:
     ResultWindow() {
         loadResources();
@@ -28,6 +28,8 @@ protected:
         report.bonusesReceived = bonus;
         WinLoseWindowLayer* window = WinLoseWindowLayer::createFromCCBWithLevelReport(report, &kStandardReward);
         ASSERT_TRUE(window);
+        window->setDelegate(this);
+        window->setBackKeyEnabled(true);  // as the window on top
         show(window);
         game.wait(4);
     }
@@ -46,6 +48,13 @@ protected:
         const auto* label = dynamic_cast<const engine::Label*>(findNode(member));
         return label ? label->getString() : "hidden";
     }
+
+    std::vector<std::string> asked;
+
+private:
+    void restartFromWinLose() override { asked.emplace_back("restart"); }
+    void backToMapFromWinLose() override { asked.emplace_back("map"); }
+    void shopFromWinLose() override { asked.emplace_back("shop"); }
 };
 
 TEST_F(ResultWindow, EarnedStarsFillFromTheLeftWithTheGoalsTheyStandFor) {
@@ -94,6 +103,23 @@ TEST_F(ResultWindow, ShowsWhatEachStarPaidAndWhatAMissedOneWouldHave) {
     EXPECT_FALSE(findNode("diamonds2Passive"));
     EXPECT_TRUE(findNode("diamonds3Active"));
     EXPECT_EQ(player().getDiamonds(), 15);
+}
+
+TEST_F(ResultWindow, ItsButtonsLeadOnButTheBackKeyDoesNothing) {
+    open(false, false, false);
+    game.pressBack();
+    EXPECT_TRUE(playtest::findVisible<WinLoseWindowLayer>());
+    EXPECT_FALSE(findNode("back")) << "a regular level goes back through next";
+    for (const char* button : {"shop", "restart", "next"}) game.tap(button);
+    EXPECT_THAT(asked, testing::ElementsAre("shop", "restart", "map"));
+
+    asked.clear();
+    progress().currentPlayingTutorialKey = eTutorialsKeys::PowerfulBomb;
+    progress().currentPlayingLevelNumber = -1;
+    open(false, false, false);
+    EXPECT_FALSE(findNode("shop"));
+    game.tap("back");
+    EXPECT_THAT(asked, testing::ElementsAre("map"));
 }
 
 }  // namespace
