@@ -25,13 +25,15 @@ public:
     engine::Dictionary stock{{"default_bombs", 5}, {"powerfull_bombs", 5}, {"vacuum_bombs", 5}, {"fire_bombs", 5},
                              {"freeeze_bombs", 5}, {"shrapnel_bombs", 5},  {"laser_bombs", 5}};
 
-    int add(const std::string& name, b2Vec2 center, float degrees = 0) {
+    int add(const std::string& name, b2Vec2 center, float degrees = 0, bool mirrored = false) {
         const std::string list = name.starts_with("static")        ? "static"
                                  : name.starts_with("decor")       ? "decors"
                                  : name.starts_with("interactive") ? "interactives"
                                                                    : "beams";
-        lists_[list].emplace_back(engine::Dictionary{
-            {"name", name}, {"position", engine::Vec2{center.x, center.y}}, {"rotation", degrees}, {"id", ++lastId_}});
+        engine::Dictionary entry{
+            {"name", name}, {"position", engine::Vec2{center.x, center.y}}, {"rotation", degrees}, {"id", ++lastId_}};
+        if (mirrored) entry.set("flipx", 1);
+        lists_[list].emplace_back(std::move(entry));
         return lastId_;
     }
     int stand(const std::string& name, float height, float x, float floor = 0) {

@@ -45,10 +45,11 @@ TEST_F(ScriptObjects, ALaserSetsOffBarrelsInTheMiddleOfItsCut) {
 }
 
 TEST_F(ScriptObjects, DecorCracksThenTumblesAndScoresOnceItIsGone) {
-    const int sofa = level.stand("decor_all_sofa", 0.667f, 0);
+    const int sofa = level.add("decor_all_sofa", {0, LevelSketch::kGap + 0.667f / 2}, 0, true);
     start();
     hit(sofa, 25);
     EXPECT_EQ(body(sofa).getSpriteFrameName(), "decor_all_sofa_dam");
+    EXPECT_TRUE(body(sofa).getSprite()->isFlipX()) << "it stays mirrored";
     hit(sofa, 50);
     EXPECT_EQ(rules->getScoresInGameWorld(), 0);
     EXPECT_TRUE(game.waitUntil([&] { return !body(sofa).getSprite(); }, 4));
@@ -79,6 +80,18 @@ TEST_F(ScriptObjects, PeopleTakeFrightAndDieOfHitsOrOfTippingOver) {
     body(sturdy).getBody()->SetTransform({4, 3}, engine::toRadians(61));
     game.stepFrames(1);
     EXPECT_TRUE(rules->people.allDestroyed());
+}
+
+TEST_F(ScriptObjects, APersonLeansTheWayABeamTurnedAlikeLeans) {
+    const int man = person("interactive_man", 2);
+    const int post = level.post("wood", 6, -2);
+    start();
+    for (const int id : {man, post})
+        body(id).getBody()->SetTransform(body(id).getB2Vec2Position(), engine::toRadians(30));
+    game.stepFrames(1);
+    const float lean = dynamic_cast<ScriptBodyAnimated&>(body(man)).getSkeletonNode()->getRotation();
+    EXPECT_LT(std::abs(lean), 40);
+    EXPECT_NEAR(lean, body(post).getSprite()->getRotation(), 3);
 }
 
 TEST_F(ScriptObjects, TheShieldSavesReportersAndNobodyElse) {

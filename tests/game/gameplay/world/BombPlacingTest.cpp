@@ -79,14 +79,26 @@ TEST_F(BombPlacing, ABombInTheHandIsFaintAndOnePutDownIsSolidWithItsRingFading) 
     director.touchDown(0, onScreen(inTheAir));
     game.wait(0.45f);
     const Bomb& bomb = *world->getBombsArray().at(0);
+    const float inTheHand = bomb.getSprite()->getScale();
     EXPECT_LT(bomb.getSprite()->getOpacity(), 200);
     EXPECT_EQ(bomb.getBombActionSprite()->getOpacity(), 255);
 
     director.touchMove(0, onScreen(onWood));
     director.touchUp(0, onScreen(onWood));
     EXPECT_EQ(bomb.getSprite()->getOpacity(), 255);
+    EXPECT_LT(bomb.getSprite()->getScale(), inTheHand) << "it sits in the beam";
     game.wait(2.1f);
     EXPECT_EQ(bomb.getBombActionSprite()->getOpacity(), 0);
+}
+
+TEST_F(BombPlacing, HoldingAPlacedBombShowsTheLensOnTheBombAndNotOnTheFinger) {
+    game.tap(onScreen(onWood));
+    const Bomb& bomb = *world->getBombsArray().at(0);
+    director.touchDown(0, onScreen(onWood) + engine::Vec2{6, 6});
+    game.wait(0.45f);
+    ASSERT_TRUE(lensPoint);
+    EXPECT_LT((*lensPoint - bomb.getPosition()).length(), 1);
+    director.touchUp(0, onScreen(onWood));
 }
 
 TEST_F(BombPlacing, AFingerLiftedDuringAPauseGivesItsBombBack) {
