@@ -136,7 +136,8 @@ void ChooseTutorialWindowLayer::analyzePageChangingNeccessity() {
 
 void ChooseTutorialWindowLayer::analyzeForTutorialAwardGiving() {
     if (isAwardGiven() || (player()->getTutorialSpecialLevelFlags() & kLessonsForAward) != kLessonsForAward) return;
-    if (delegate_) delegate_->showTutorialAwardWindow(true);
+    if (delegate_)
+        delegate_->showTutorialAwardWindow(true);  // without one the award is given all the same, unannounced
     player()->increaseAllBonusesForValue(TutorialAwardWindowLayer::kBonusesOfEachKind);
     player()->setTutorialSpecialLevelsCompletedAwardFlag(true);
     GameProgress::sharedProgress()->saveProgress();
