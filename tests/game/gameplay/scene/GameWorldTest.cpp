@@ -465,6 +465,30 @@ TEST_F(LevelScene, TheNextTutorialLevelIsTheFirstNotWonFromTheCurrentOn) {
     }
 }
 
+TEST_F(LevelScene, ALevelStartedForEnergyIsPaidForAndLeavingItForgetsTheLosses) {
+    writeLevel(kLevel);
+    writeLevel(kLevel + 1);
+    launch();
+    progress().applyLevelProgress(kChapter, kLevel + 1, 0, 0);
+    progress().setLastLevelCompletedFlag(true);
+    enter(kLevel);  // from the map, for nothing
+    for (const auto& [number, energy, paid] : {std::tuple{kLevel, 0, false}, {kLevel + 1, 1, true}}) {
+        if (number != kLevel) {
+            progress().setLastLevelCompletedFlag(true);
+            GameDirector::sharedDirector()->startLevelNumberedForEnergy(kChapter, number, energy);
+            await("scene", "level");
+        }
+        EXPECT_EQ(player().getEnergy(), 20 - energy) << number;
+        EXPECT_EQ(progress().getSpendEnergyFlagForLevel(kChapter, number), paid) << number;
+        EXPECT_FALSE(progress().getLastLevelCompletedFlag()) << number;
+
+        progress().setLoseCounter(3);
+        GameDirector::sharedDirector()->backToMap();
+        await("scene", "map");
+        EXPECT_EQ(progress().getLoseCounter(), 0) << number;
+    }
+}
+
 TEST_F(LevelScene, ALevelThatCannotBeReadCostsNothing) {
     overlay.write(GameProgress::getFilePathOfLevel(0, 7), "<plist><dict>");
     launch();
