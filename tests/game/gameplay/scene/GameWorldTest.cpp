@@ -258,12 +258,55 @@ TEST_F(LevelScene, ABonusIsSpentWhenUsedAndTheShieldServesOnlyGirls) {
     for (const eBonusTypes bonus : {Shield, Earthquake, BombUpgrade}) {
         ASSERT_TRUE(button(bonus)->isEnabled()) << toInt(bonus);
         game.tap(engine::format("chooseBonus#%d", toInt(bonus)));
-        game.wait(1);
+        float shake = 0;
+        for (int frame = 0; frame < 60; ++frame, game.stepFrames(1))
+            shake = std::max(shake, std::abs(view().getPosition().y));
+        EXPECT_EQ(shake > 5, bonus == Earthquake) << toInt(bonus);
         EXPECT_EQ(player().getBonusTypeCount(bonus), 1) << toInt(bonus);
         EXPECT_EQ(button(bonus)->getChildByTag<engine::Label>(0)->getString(), "1") << toInt(bonus);
         // The earthquake may shake the building again; the others have done their work.
         EXPECT_EQ(button(bonus)->isEnabled(), bonus == Earthquake) << toInt(bonus);
     }
+}
+
+TEST_F(LevelScene, BoughtSuperBombsAreTakenInHand) {
+    start();
+    auto* button = dynamic_cast<MenuBatchItem*>(playtest::findNode("selectedBombMenu#8"));
+    ASSERT_TRUE(button);
+    game.tap("selectedBombMenu#8");
+    await("alert", "none");
+    game.wait(2);
+    EXPECT_EQ(player().getBonusTypeCount(eBonusTypes::SuperBomb), 5);
+    EXPECT_EQ(button->getChildByTag<engine::Label>(0)->getString(), "5");
+    EXPECT_EQ(button->getOpacity(), 255);
+}
+
+TEST_F(LevelScene, TheFinishButtonArrivesTwoSecondsAfterItIsOffered) {
+    start();
+    GameMenuLayer* menu = playtest::runningLevel()->getGameMenu();
+    menu->setFinishLevelButtonActive(true);
+    game.wait(1.9f);
+    EXPECT_FALSE(playtest::findNode("finishLevelButton"));
+    menu->setFinishLevelButtonActive(true);  // no new start
+    game.wait(0.2f);
+    EXPECT_TRUE(playtest::findNode("finishLevelButton"));
+    menu->setFinishLevelButtonActive(false);
+    game.stepFrames(1);
+    EXPECT_FALSE(playtest::findNode("finishLevelButton"));
+}
+
+TEST_F(LevelScene, ATutorialLevelLendsItsBonusesAndNeverSellsOne) {
+    launch();
+    game.startTutorial(9);
+    game.wait(3);
+    const std::string shield = engine::format("chooseBonus#%d", toInt(eBonusTypes::Shield));
+    EXPECT_EQ(playtest::findNode(shield)->getChildByTag<engine::Label>(0)->getString(), "1");
+    game.tap(shield);
+    game.wait(1);
+    EXPECT_EQ(stateValue("alert"), "none");
+    EXPECT_EQ(stateValue("tutorial"), "none");
+    EXPECT_EQ(player().getBonusTypeCount(eBonusTypes::Shield), -1);
+    EXPECT_EQ(log.count("Bonuse_Use"), 0);
 }
 
 TEST_F(LevelScene, EveryRestartCountsAsALossAndAnEvenCountMakesTheBonusesGlow) {
