@@ -6,6 +6,7 @@
 #include "gameplay/scene/GameWorld.h"
 #include "metagame/shops/BundleSalesPackWindowLayer.h"
 #include "metagame/shops/QuickPaymentMallWindowLayer.h"
+#include "shell/services/InAppManager.h"
 #include "support/MenusTest.h"
 #include "toolkit/windows/WindowsManagerLayer.h"
 
@@ -121,33 +122,49 @@ TEST_F(ShopsTest, TheEnergyShopShowsTheRubiesAndSellsEnergyForThemOrForAPackOfTh
     }
 }
 
-TEST_F(ShopsTest, EachShopShowsWhatEachOfItsOffersGives) {
+TEST_F(ShopsTest, EachShopShowsWhatEachOfItsOffersGivesAndCosts) {
     const auto units = [](int amount, const char* word) {
         return format("+%d %s", amount, LocalizedString(word).c_str());
     };
+    using enum iap::eProductTypes;
+    struct Shown {
+        std::string label;
+        std::string text;
+        iap::eProductTypes pricedAs = None;  // the store's price, once the shop has asked for it
+    };
     const struct {
         const char* shop;
-        std::vector<std::pair<std::string, std::string>> shown;
+        std::vector<Shown> shown;
     } shops[] = {
         {"addEnergy",
          {{"energyValuesNode#0", units(1, "ENERGY_LACK_WINDOW_VALUE_ONE_NAME")},
           {"energyValuesNode#1", units(20, "ENERGY_LACK_WINDOW_VALUE_MORE_THEN_FIVE_NAME")},
-          {"priceValuesNode#1", "600"}}},
+          {"priceValuesNode#1", "600"},
+          {"priceValuesNode#2", "", UnlimitedEnergy}}},
         {"addDiamonds",
          {{"bonusesCountNode#0", "x1"},
           {"lotsPricesNode#0", "100"},
           {"lotsPricesNode#1", "120"},
           {"lotsPricesNode#2", "120"},
-          {"lotsPricesNode#3", "100"}}},
+          {"lotsPricesNode#3", "100"},
+          {"lotsPricesNode#4", "", SmallRubyPack},
+          {"lotsPricesNode#5", "", LargeRubyPack}}},
         {"quickPaymentMall",
          {{"bonusesCountNode#0", "x12"},
           {"bonusesCountNode#1", "x7"},
           {"bonusesCountNode#2", "x5"},
-          {"bonusesCountNode#5", "x5"}}},
+          {"bonusesCountNode#5", "x5"},
+          {"lotsPricesNode#0", "", TntPackage},
+          {"lotsPricesNode#1", "", TntMiniPackage},
+          {"lotsPricesNode#2", "", SuperBombs},
+          {"lotsPricesNode#5", "", Earthquakes}}},
     };
     for (const auto& [shop, shown] : shops) {
         press(shop);
-        for (const auto& [label, text] : shown) EXPECT_EQ(textOf(label), text) << shop << " " << label;
+        for (const auto& [label, text, pricedAs] : shown)
+            EXPECT_EQ(textOf(label),
+                      pricedAs == None ? text : InAppManager::sharedInstance()->getPriceOfProduct(pricedAs))
+                << shop << " " << label;
         game.pressBack();
         game.wait(0.5f);
     }
