@@ -12,6 +12,9 @@ public:
     /// Active at once; null without its picture or shape.
     static ShrapnelBody* create(b2World* world, SpriteBatchNodeEXT* batch, engine::ParticleBatchNode* particles);
 
+    /// Its smoke trail; null once it has died.
+    ParticleSystemQuadScale* getParticle() const { return trail_; }
+
     void update(float dt) override;
     void synchronize() override;
     void die() override;

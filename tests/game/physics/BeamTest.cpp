@@ -92,7 +92,7 @@ TEST_F(Beams, FragmentsShowExactlyTheirPartOfThePicture) {
     EXPECT_LT(std::inner_product(whole.begin(), whole.end(), broken.begin(), 0, std::plus(), differs), 20);
 }
 
-TEST_F(Beams, ItsFlamesRideWithItAsItFalls) {
+TEST_F(Beams, ABurningOneCarriesItsFlamesAsItFallsAndChars) {
     level.plank("wood", 12, 0, 6);
     start();
     beam(1).startBurn();
@@ -103,6 +103,10 @@ TEST_F(Beams, ItsFlamesRideWithItAsItFalls) {
     const float reach = 0.25f * PlatformParams::PTM_Ratio_Current();
     for (const ParticleSystemQuadScale* flames : beam(1).getParticlesArray())
         EXPECT_NEAR(flames->getPosition().y, beam(1).getScreenPosition().y, reach);
+
+    game.wait(1);
+    const engine::Color3 wood = beam(1).getSprite()->getColor();
+    EXPECT_LT(std::max({wood.r, wood.g, wood.b}), 190) << "it darkens as it burns";
 }
 
 TEST_F(Beams, DebrisFadesAwayWhileLargePiecesStay) {

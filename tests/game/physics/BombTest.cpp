@@ -1,4 +1,6 @@
+#include "physics/bombs/ShrapnelBody.h"
 #include "support/WorldTest.h"
+#include "toolkit/render/ParticleSystemQuadScale.h"
 
 namespace {
 
@@ -93,12 +95,22 @@ TEST_F(Bombs, ShrapnelBreaksAcrossItsBeamButNotMetalAndItsProjectilesGo) {
     EXPECT_FALSE(beam(kLeft).getIsDestroyed());
     EXPECT_TRUE(beam(kRight).getIsDestroyed());
 
-    std::vector<const PolygonBody*> projectiles;
+    std::vector<const ShrapnelBody*> projectiles;
     for (const PolygonBody* piece : world->getDyingFragmentsArray())
-        if (piece->getMaterialType() == eMaterialTypes::Shrapnel) projectiles.push_back(piece);
+        if (const auto* projectile = dynamic_cast<const ShrapnelBody*>(piece)) projectiles.push_back(projectile);
     ASSERT_EQ(projectiles.size(), 2u);
     EXPECT_NEAR(std::abs(projectiles[0]->getBody()->GetLinearVelocity().x), 20, 0.01f);
+
+    game.wait(0.1f);
+    std::vector<engine::Retained<ParticleSystemQuadScale>> trails;
+    for (const ShrapnelBody* projectile : projectiles) {
+        ASSERT_TRUE(projectile->getBody() && projectile->getParticle());
+        EXPECT_LT((projectile->getParticle()->getPosition() - projectile->getScreenPosition()).length(), 1)
+            << "its smoke follows it";
+        trails.emplace_back(projectile->getParticle());
+    }
     EXPECT_TRUE(game.waitUntil([&] { return !projectiles[0]->getSprite() && !projectiles[1]->getSprite(); }));
+    for (const ParticleSystemQuadScale* trail : trails) EXPECT_FALSE(trail->isActive()) << "and stops where it rests";
 }
 
 TEST_F(Bombs, LaserCutsEvenMetalAndKillsOnItsLine) {
