@@ -157,7 +157,9 @@ TEST_F(StarPanel, OpensTheFirstUnseenHintOnceByItself) {
         game.stepFrames(2);
         EXPECT_EQ(pressed, c.star) << c.seen.size();
         EXPECT_EQ(playtest::findAllVisible<HintLayer>().size(), c.opened == None ? 0u : 1u) << c.seen.size();
-        if (c.opened != None) EXPECT_TRUE(player().getHintShowedFlag(c.opened));
+        if (c.opened != None) {
+            EXPECT_TRUE(player().getHintShowedFlag(c.opened));
+        }
         game.wait(3);
         EXPECT_EQ(pressed, c.star) << "only once";
     }

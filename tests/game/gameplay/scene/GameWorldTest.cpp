@@ -185,7 +185,9 @@ TEST_F(LevelScene, ABombDraggedOutOfTheStripFollowsTheFingerAndStaysWhereItIsLet
         Director::instance().touchMove(0, finger);
         game.stepFrames(1);
         // Over a beam it snaps onto it, within the finger's reach.
-        if (step > 10) EXPECT_LT((bombOnScreen() - finger).length(), 40) << "step " << step;
+        if (step > 10) {
+            EXPECT_LT((bombOnScreen() - finger).length(), 40) << "step " << step;
+        }
     }
     EXPECT_LT((bombOnScreen() - sky).length(), 1);
     const Vec2 post = worldToScreen(kRightPost);

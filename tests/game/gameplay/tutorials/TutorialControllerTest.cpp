@@ -141,7 +141,9 @@ TEST_P(LessonOnScreen, ItsTextShrinksWithTheScreenButNoFurtherThanSevenTenths) {
     ASSERT_TRUE(text);
     const float share = overlay->getContentSize().height / 640;
     EXPECT_FLOAT_EQ(text->getFontSize(), kLayoutFontSize * std::max(share, 0.7f));
-    if (share < 0.7f) EXPECT_FLOAT_EQ(text->getFontSize(), 0.7f * kLayoutFontSize);
+    if (share < 0.7f) {
+        EXPECT_FLOAT_EQ(text->getFontSize(), 0.7f * kLayoutFontSize);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LessonOnScreen,
