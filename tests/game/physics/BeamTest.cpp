@@ -33,6 +33,28 @@ TEST_F(Beams, AHitIsShruggedOffCracksOrBreaksByItsStrength) {
     }
 }
 
+TEST_F(Beams, APieceScoresHalfOfWhatItsWholeBeamDid) {
+    const struct {
+        const char* material;
+        float destroyLimit;
+        int whole;
+    } cases[] = {{"wood", 75, 30}, {"stone", 100, 50}, {"glass", 15, 20}};
+    for (const auto& [material, limit, whole] : cases) {
+        SCOPED_TRACE(material);
+        level = {};
+        level.plank(material, 18, 0, 4);
+        start();
+        beam(1).operateCollision({&beam(1), {0, 0}, limit, {0, -1}});
+        ASSERT_EQ(rules->getScoresInGameWorld(), whole);
+        Beam* piece = nullptr;
+        for (PolygonBody* candidate : piecesOf(beam(1)))
+            if (!piece) piece = dynamic_cast<Beam*>(candidate);
+        ASSERT_TRUE(piece) << "a large piece is a beam again";
+        piece->operateCollision({piece, {0, 0}, limit, {0, -1}});
+        EXPECT_EQ(rules->getScoresInGameWorld(), whole + whole / 2);
+    }
+}
+
 TEST_F(Beams, OneThatCarriesABombIsSparedByHits) {
     level.plank("glass", 12, 0);
     start();

@@ -1,6 +1,7 @@
 #include "core/NotificationCenter.h"
 #include "core/Random.h"
 #include "render/Renderer.h"
+#include "scene/SpriteBatchNode.h"
 #include "shell/Notifications.h"
 #include "support/WorldTest.h"
 
@@ -116,6 +117,25 @@ TEST_F(World, AnEarthquakeShakesTheFoundationsAndTopplesAMast) {
     EXPECT_EQ(body(slab).getBody()->GetType(), b2_staticBody);
     EXPECT_EQ(body(slab).getSprite()->getPosition(), body(slab).getScreenPosition());
     EXPECT_LT(rules->getCurrentHeight(), 3);
+}
+
+TEST_F(World, EveryObjectIsDrawnFromTheSheetThatHoldsItsPicture) {
+    level.add("static_slab_36x1", {0, LevelSketch::kThickness / 2});
+    level.post("wood", 6, -4, LevelSketch::kThickness);
+    level.stand("decor_all_sofa", 0.667f, 0, LevelSketch::kThickness);
+    level.stand("decor_usa_bench", 0.5f, 3, LevelSketch::kThickness);
+    level.stand("interactive_barrel", 0.958f, 6, LevelSketch::kThickness);
+    start();
+    std::vector<const Body*> objects(world->getBeamsArray().begin(), world->getBeamsArray().end());
+    objects.insert(objects.end(), world->getOtherBodiesArray().begin(), world->getOtherBodiesArray().end());
+    ASSERT_EQ(objects.size(), 5u);
+    for (const Body* object : objects) {
+        SCOPED_TRACE(object->getSpriteFrameName());
+        ASSERT_TRUE(object->getSprite());
+        const auto* batch = dynamic_cast<const engine::SpriteBatchNode*>(object->getSprite()->getParent());
+        ASSERT_TRUE(batch);
+        EXPECT_EQ(object->getSprite()->getTexture(), batch->getTexture());
+    }
 }
 
 TEST_F(World, TheHeightLineIsGreenOnlyOnceTheBuildingIsLowEnough) {
