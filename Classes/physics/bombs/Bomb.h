@@ -33,6 +33,8 @@ public:
     SpriteEXT* getSprite() const { return image_; }
     /// The ring that shows its reach.
     SpriteEXT* getBombActionSprite() const { return ring_; }
+    /// The glow of an upgraded bomb; null before the upgrade.
+    SpriteEXT* getBombUpgradeSprite() const { return glow_; }
     const sBombParameters& getBombParameters() const { return parameters_; }
     /// Only the first call counts.
     void makeUpgraded();

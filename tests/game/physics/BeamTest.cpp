@@ -154,18 +154,20 @@ protected:
     }
 };
 
-TEST_F(Hinges, TurnAsFarAsTheirNamesAllow) {
+TEST_F(Hinges, TurnAsFarAndShowAsTheirNamesSay) {
     const struct {
         const char* joint;
         float least, most;
-    } cases[] = {{"joint_revolute_360-vis", 45, 180},
-                 {"joint_revolute_pin20deg", 18, 23},
-                 {"joint_revolute_00-invis", -3, 3},
-                 {"joint_weld_welding", -3, 3}};
-    for (const auto& [joint, least, most] : cases) {
+        bool shown;
+    } cases[] = {{"joint_revolute_360-vis", 45, 180, true},
+                 {"joint_revolute_pin20deg", 18, 23, true},
+                 {"joint_revolute_00-invis", -3, 3, false},
+                 {"joint_weld_welding", -3, 3, true}};
+    for (const auto& [joint, least, most, shown] : cases) {
         hangArm(joint);
         game.wait(2);
         EXPECT_THAT(beam(1).getDegressAngle(), testing::AllOf(testing::Gt(least), testing::Lt(most))) << joint;
+        EXPECT_EQ(world->getJointsArray().at(0)->getSprite()->isVisible(), shown) << joint;
     }
 }
 

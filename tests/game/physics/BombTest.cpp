@@ -42,15 +42,19 @@ TEST_F(Bombs, PowerfulThrowsItsNeighboursOutwards) {
     EXPECT_NEAR(speedOf(kFar), 0, 0.01f);
 }
 
-TEST_F(Bombs, UpgradeWidensPlacedAndLaterBombsOnce) {
+TEST_F(Bombs, UpgradeWidensAndLightsUpPlacedAndLaterBombsOnce) {
     standRow();
     place(Default, spot);
+    EXPECT_FALSE(world->getBombsArray().at(0)->getBombUpgradeSprite());
     rules->setBonusUsed(eBonusTypes::BombUpgrade);
     world->applyBombUpgradeToPlacedBombs();
     place(Default, {4, 1});
     world->applyBombUpgradeToPlacedBombs();
     ASSERT_EQ(world->getBombsArray().size(), 2u);
-    for (const Bomb* bomb : world->getBombsArray()) EXPECT_FLOAT_EQ(bomb->getBombParameters().waveRadius, 1.75f);
+    for (const Bomb* bomb : world->getBombsArray()) {
+        EXPECT_FLOAT_EQ(bomb->getBombParameters().waveRadius, 1.75f);
+        EXPECT_TRUE(bomb->getBombUpgradeSprite()) << "it glows";
+    }
     explode();
     EXPECT_GT(speedOf(kRight), 0.5f);
 }
