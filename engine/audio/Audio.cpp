@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "core/Log.h"
 #include "platform/Files.h"
@@ -29,6 +30,7 @@ struct Mixer {
     std::map<std::string, Mix_Chunk*, std::less<>> effects;  // null for a bad file, which is reported once
     std::array<EffectId, kChannels> channelEffects{};
     EffectId lastEffect = 0;
+    PlayListener listener;
 };
 
 Mixer& mixer() {
@@ -94,7 +96,7 @@ void playMusic(std::string_view file) {
     if (!bytes) return;
     mixer().musicBytes = std::move(*bytes);
     mixer().music = decode(Mix_LoadMUS_RW, mixer().musicBytes, file);
-    if (mixer().music) Mix_PlayMusic(mixer().music, -1);
+    if (mixer().music && Mix_PlayMusic(mixer().music, -1) == 0 && mixer().listener) mixer().listener(file, true);
 }
 
 void stopMusic() {
@@ -115,6 +117,7 @@ EffectId playEffect(std::string_view file) {
     Mix_Chunk* effect = findEffect(file);
     const int channel = effect ? Mix_PlayChannel(chooseChannel(), effect, 0) : -1;
     if (channel < 0) return kNoEffect;
+    if (mixer().listener) mixer().listener(file, false);
     return mixer().channelEffects[channel] = ++mixer().lastEffect;
 }
 
@@ -138,6 +141,10 @@ void resumeAll() {
     if (!isOpen()) return;
     Mix_ResumeMusic();
     Mix_Resume(-1);
+}
+
+void setPlayListener(PlayListener listener) {
+    mixer().listener = std::move(listener);
 }
 
 }  // namespace engine::audio

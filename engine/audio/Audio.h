@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 /// One looping tune and any number of effects. Without a sound device every call does nothing.
@@ -22,5 +23,9 @@ void setEffectsVolume(float volume);
 
 void pauseAll();
 void resumeAll();
+
+/// Told the file of every tune and effect that starts playing, so that what a player hears can be checked.
+using PlayListener = std::function<void(std::string_view file, bool music)>;
+void setPlayListener(PlayListener listener);
 
 }  // namespace engine::audio

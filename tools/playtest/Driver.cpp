@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "audio/Audio.h"
 #include "core/Random.h"
 #include "desktop/services/StandInServices.h"
 #include "gameplay/GameDirector.h"
@@ -51,6 +52,17 @@ Driver::Driver(const Options& options)
     engine::seedRandom(options.seed);
     Director::instance().attachSurface(
         {static_cast<float>(options.host.width), static_cast<float>(options.host.height)});
+    engine::audio::setPlayListener(
+        [this](std::string_view file, bool music) { (music ? tunes_ : effects_).emplace_back(file); });
+}
+
+Driver::~Driver() {
+    engine::audio::setPlayListener({});
+}
+
+void Driver::forgetSounds() {
+    effects_.clear();
+    tunes_.clear();
 }
 
 void Driver::launch() {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/Geometry.h"
 #include "desktop/GlWindow.h"
@@ -36,6 +38,9 @@ class Driver {
 public:
     /// Sets the stage, but launches nothing.
     explicit Driver(const Options& options = {});
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
 
     /// Starts the game as a host would, at its loading screen.
     void launch();
@@ -61,6 +66,11 @@ public:
     void saveScreenshot(const std::string& file);
     desktop::StandInStore& store() { return *store_; }
 
+    /// The asset paths of the effects and tunes that the game started, oldest first, since launch or `forgetSounds`.
+    const std::vector<std::string>& effectsPlayed() const { return effects_; }
+    const std::vector<std::string>& tunesPlayed() const { return tunes_; }
+    void forgetSounds();
+
 private:
     void waitForLoading();
     void waitForLevel();
@@ -71,6 +81,8 @@ private:
     std::int64_t frames_ = 0;
     std::int64_t clockOffset_ = 0;
     bool draw_;
+    std::vector<std::string> effects_;
+    std::vector<std::string> tunes_;
 };
 
 }  // namespace playtest

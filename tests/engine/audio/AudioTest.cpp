@@ -49,6 +49,20 @@ TEST_F(AudioTest, ABadEffectIsReportedOnce) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("bad.mp3"), HasSubstr("none.mp3")));
 }
 
+TEST_F(AudioTest, TellsItsListenerOfWhatStartsAndNotOfWhatCannot) {
+    std::vector<std::pair<std::string, bool>> heard;
+    audio::setPlayListener([&](std::string_view file, bool music) { heard.emplace_back(file, music); });
+    assets.write("bad.mp3", "not a sound at all");
+    audio::playMusic("long.wav");
+    audio::playEffect("long.wav");
+    audio::playEffect("bad.mp3");
+    audio::playMusic("none.mp3");
+    audio::setPlayListener({});
+    audio::playEffect("long.wav");
+    EXPECT_THAT(heard, ElementsAre(Pair("long.wav", true), Pair("long.wav", false)));
+    log.errors.clear();
+}
+
 TEST_F(AudioTest, DoesNothingWithoutADevice) {
     SDL_setenv("SDL_AUDIODRIVER", "absent", 1);
     audio::playMusic("long.wav");
