@@ -34,6 +34,7 @@ engine::Vec2 toScreen(jfloat x, jfloat y) {
 extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+    // No plug-ins: the activity brings no store, ads or analytics, so each service takes its road for an absent one.
     engine::host().java = std::make_shared<JniBridge>(vm);
     engine::seedRandom(std::random_device{}());
     return JNI_VERSION_1_4;
