@@ -10,7 +10,6 @@ ParticleSystemQuadScale* CreateParticle::createParticle(const ParticleEffect& ef
     if (!batch) return nullptr;
     for (engine::Node* child : batch->getChildren()) {
         auto* spent = child->getTag() == effect.tag ? dynamic_cast<ParticleSystemQuadScale*>(child) : nullptr;
-        // A restart would cut off the particles still in flight.
         // One whose last particles still fly would lose them all at a restart.
         if (!spent || spent->isActive() || spent->getParticleCount() > 0) continue;
         spent->setFrame(engine::frameCache::get(effect.frameName));

@@ -17,7 +17,6 @@
 #include "physics/objects/ScriptBodyAnimated.h"
 #include "shell/Notifications.h"
 #include "shell/PlatformParams.h"
-#include "shell/SoundManager.h"
 #include "shell/services/StatisticsManager.h"
 
 using enum eBombTypes;
@@ -122,7 +121,7 @@ void GameWorldLayer::makeExplosionByBomb(Bomb* bomb) {
     animation->setRotation(bomb->getRotation());
     addChild(animation);
     animation->startAnimation();
-    SoundManager::sharedManger()->playBombExplosionSound(bomb->getBombType());
+    bomb->playExplosionSoundEffect();
 }
 
 void GameWorldLayer::makeExplosionWithBombTypeInPoint(eBombTypes type, b2Vec2 position) {

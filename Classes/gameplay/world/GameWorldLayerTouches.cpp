@@ -13,7 +13,6 @@
 #include "physics/objects/ScriptBodyAnimated.h"
 #include "shell/Notifications.h"
 #include "shell/PlatformParams.h"
-#include "shell/SoundManager.h"
 
 using engine::Vec2;
 
@@ -217,7 +216,7 @@ bool GameWorldLayer::resetCurrentlyOperatedBombIfNeeded() {
     const engine::Retained<Bomb> bomb = std::exchange(currentBomb_, nullptr);
     if (!bomb) return false;
     if (bomb->getBeam()) {
-        SoundManager::sharedManger()->playbombPlacedSound();
+        bomb->playPacedBombSoundEffect();
         bomb->hideActionZone();
         return true;
     }

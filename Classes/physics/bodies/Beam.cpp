@@ -165,11 +165,10 @@ std::vector<sJointCreate> Beam::jointsCreateMassiveFromJoints() const {
 }
 
 void Beam::breakInto(const AbstractBreaker::Pieces& pieces, const sBombParameters* bomb) {
-    // Flagged but left in place, the beam would stand as a ghost whose picture no longer follows it.
+    // A break that yields nothing must leave the beam whole and unflagged.
     if (pieces.empty()) return;
     if (!bomb) reportDestruction();
     const std::vector<sJointCreate> joints = jointsCreateMassiveFromJoints();
-    fragments_->removeAssignedJointsFromDestroingBody(getJointsArray());
     removeBodyAndSprite();
     for (const sPolygonBodyBrokeDef& piece : pieces)
         fragments_->createFragmentFromPolygonBodyDef(this, piece, bomb, joints);
@@ -220,25 +219,31 @@ void Beam::startBurn() {
     if (getMaterialType() != Wood || burning_ || destroyed_) return;
     reportDestruction();
     burning_ = true;
-    charAndDie(kFlames, additiveParticles_);
+    charAndDie(kFlames, &Beam::buringProcessIsEnded);
 }
 
 void Beam::startErosion() {
     if (destroyed_ || burning_ || eroding_) return;
     eroding_ = true;
-    charAndDie(kErosion, additiveParticles_);
+    charAndDie(kErosion, &Beam::erosionProcessIsEnded);
 }
 
-void Beam::charAndDie(const ParticleEffect& effect, engine::ParticleBatchNode* batch) {
+void Beam::charAndDie(const ParticleEffect& effect, void (Beam::*ended)()) {
     SoundManager::sharedManger()->playBurningSound();
     setAnalyzeCollisionForIt(false);
-    fillWithParticles(effect, batch);
+    fillWithParticles(effect, additiveParticles_);
     getBorderSprite()->runAction(tintTo(kCharSeconds, kCharred));
-    const auto end = [this] {
-        stopAllParticles();
-        die();
-    };
-    getSprite()->runAction(sequence({tintTo(kCharSeconds, kCharred), call(end)}));
+    getSprite()->runAction(sequence({tintTo(kCharSeconds, kCharred), call([this, ended] { (this->*ended)(); })}));
+}
+
+void Beam::buringProcessIsEnded() {
+    stopAllParticles();
+    die();
+}
+
+void Beam::erosionProcessIsEnded() {
+    stopAllParticles();
+    die();
 }
 
 void Beam::makeFrozen() {
@@ -249,7 +254,7 @@ void Beam::makeFrozen() {
     changeBodyMaterialTo(Ice);
     if (!std::exchange(frozen_, true)) {
         showIce();
-        for (Joint* joint : getJointsArray()) joint->makeFrozen();
+        freezeAllAssignedJoints();
         reorderSpriteWithJointConnections(false);
         synchronize();
     }

@@ -72,7 +72,10 @@ private:
 
     void showDamage();
     void showIce();
-    void charAndDie(const ParticleEffect& effect, engine::ParticleBatchNode* batch);
+    /// Flames or erosion for as long as it chars; then `ended`.
+    void charAndDie(const ParticleEffect& effect, void (Beam::*ended)());
+    void buringProcessIsEnded();
+    void erosionProcessIsEnded();
     void createFlindersInPosition(b2Vec2 worldPoint) const;
     void fillWithParticles(const ParticleEffect& effect, engine::ParticleBatchNode* batch);
     void stopAllParticles();

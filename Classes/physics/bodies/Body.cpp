@@ -74,6 +74,16 @@ void Body::removeAssignedJoints() {
     for (Joint* joint : getJointsArray()) joint->remove();
 }
 
+void Body::freezeAllAssignedJoints() {
+    for (Joint* joint : getJointsArray())
+        if (!joint->getIsDestroyed()) joint->makeFrozen();
+}
+
+void Body::bringJointsToFrontIfTheyAre() {
+    for (Joint* joint : getJointsArray())
+        if (!joint->getIsDestroyed()) joint->bringJointToFront();
+}
+
 void Body::reorderSpriteWithJointConnections(bool bringSelf) {
     std::vector<const Body*> visited;
     reorderAlongHinges(bringSelf, visited);

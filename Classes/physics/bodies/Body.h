@@ -44,6 +44,10 @@ public:
     void setScoresForDestroyingIt(int score) { score_ = score; }
 
     std::vector<Joint*> getJointsArray() const;
+    /// Locks every hinge on it.
+    void freezeAllAssignedJoints();
+    /// Draws its pins above everything in their batch.
+    void bringJointsToFrontIfTheyAre();
     /// Draws the first body of each hinge above its second, all along a chain.
     void reorderSpriteWithJointConnections(bool bringSelf);
 

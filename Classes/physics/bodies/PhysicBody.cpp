@@ -97,6 +97,10 @@ engine::Vec2 PhysicBody::getScreenPosition() const {
     return PlatformParams::convertToScreen(getB2Vec2Position());
 }
 
+void PhysicBody::setScreenPosition(engine::Vec2 screenPoint) {
+    setB2Vec2Position(PlatformParams::convertToBox2D(screenPoint));
+}
+
 float PhysicBody::getBodyArea() const {
     return body_ ? body_->GetMass() / body_->GetFixtureList()->GetDensity() : 0;
 }

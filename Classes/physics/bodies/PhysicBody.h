@@ -36,6 +36,8 @@ public:
     float getDegressAngle() const { return -engine::toDegrees(getRadiansAngle()); }
     void setB2Vec2Position(b2Vec2 position) { body_->SetTransform(position, getRadiansAngle()); }
     void setDegreesAngle(float degrees) { body_->SetTransform(getB2Vec2Position(), -engine::toRadians(degrees)); }
+    /// Keeps the angle.
+    void setScreenPosition(engine::Vec2 screenPoint);
 
     float getBodyArea() const;
     b2AABB getBoundingBox() const;

@@ -85,6 +85,7 @@ bool PolygonBody::createSpriteWithPicture(engine::SpriteFrame* picture, bool wit
 
 bool PolygonBody::createSpriteWithPolygon(engine::SpriteFrame* picture, const V3F_C4B_T2F_Polygon& polygon, int count,
                                           bool withBorder) {
+    // A sprite needs a picture, and reads past its corners when there are fewer than three.
     if (!picture || count < 3) return false;
     replaceSprites([&](float border) { return engine::make<SpriteEXT>(picture, polygon, count, border); }, withBorder,
                    getMaterialType() == eMaterialTypes::Glass);

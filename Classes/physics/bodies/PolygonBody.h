@@ -14,7 +14,7 @@ public:
     static PolygonBody* polygonBodyFragmentWith(b2World* world, SpriteBatchNodeEXT* batch,
                                                 const sPolygonBodyBrokeDef& def, const sBombParameters* bomb,
                                                 bool withBorder);
-    /// A level object that is a plain polygon body, with a border. Inactive; null when it can't be made.
+    /// A level object that is a plain polygon body. Inactive; null when it can't be made.
     static PolygonBody* polygonBodyWithWorld(b2World* world, SpriteBatchNodeEXT* batch, const std::string& name,
                                              bool withBorder);
 

@@ -37,6 +37,8 @@ public:
     engine::Vec2 anchorPointForShape(const std::string& name) const;
     /// The first fixture's shape; null for an unknown name.
     const b2Shape* takeShapeOfBody(const std::string& name) const;
+    /// Forgets every shape.
+    void reset() { bodies_.clear(); }
 
 private:
     std::map<std::string, BodyDef> bodies_;

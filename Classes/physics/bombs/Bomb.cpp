@@ -6,6 +6,7 @@
 #include "physics/bodies/Beam.h"
 #include "render/FrameCache.h"
 #include "shell/PlatformParams.h"
+#include "shell/SoundManager.h"
 #include "toolkit/render/SpriteBatchNodeEXT.h"
 
 using namespace engine::actions;
@@ -81,6 +82,7 @@ void Bomb::applyWaveRadiusToActionSprite() {
 void Bomb::showActionZone() {
     if (!ring_) return;
     ring_->stopAllActions();
+    ring_->setVisible(true);
     ring_->setOpacity(255);
 }
 
@@ -88,10 +90,29 @@ void Bomb::hideActionZone() {
     if (ring_) ring_->runAction(fadeTo(kRingFadeSeconds, 0));
 }
 
-void Bomb::setLook(bool onBeam) {
+void Bomb::hideBombActionZoneAnimationDidEnd() {
+    if (ring_) ring_->setVisible(false);
+}
+
+void Bomb::makeActive() {
     if (!image_) return;
-    image_->setScale(PlatformParams::PHYSIC_SKINS_Scale() * (onBeam ? kPlacedScale : 1));
-    image_->setOpacity(onBeam ? 255 : kFaint);
+    image_->setScale(PlatformParams::PHYSIC_SKINS_Scale() * kPlacedScale);
+    image_->setOpacity(255);
+}
+
+void Bomb::makeNotActive() {
+    if (!image_) return;
+    image_->setScale(PlatformParams::PHYSIC_SKINS_Scale());
+    image_->setOpacity(kFaint);
+    image_->setRotation(0);
+}
+
+void Bomb::playExplosionSoundEffect() const {
+    SoundManager::sharedManger()->playBombExplosionSound(getBombType());
+}
+
+void Bomb::playPacedBombSoundEffect() const {
+    SoundManager::sharedManger()->playbombPlacedSound();
 }
 
 void Bomb::attachToBeamWithRelPosition(Beam* beam, b2Vec2 relativePoint) {
@@ -99,13 +120,13 @@ void Bomb::attachToBeamWithRelPosition(Beam* beam, b2Vec2 relativePoint) {
     beam_ = beam;
     beam->setPlacedBomb(this);
     relativePoint_ = relativePoint;
-    setLook(true);
+    makeActive();
     updateBombPositionToBeamPlacement();
 }
 
 void Bomb::unBindBombWithNewPosition(b2Vec2 worldPoint) {
     leaveBeam();
-    setLook(false);
+    makeNotActive();
     moveTo(worldPoint, 0);
 }
 

@@ -55,6 +55,12 @@ public:
 
     void showActionZone();
     void hideActionZone();
+    void hideBombActionZoneAnimationDidEnd();
+    /// Solid on a beam; faint and upright while free.
+    void makeActive();
+    void makeNotActive();
+    void playExplosionSoundEffect() const;
+    void playPacedBombSoundEffect() const;
     /// What a finger must touch to pick the bomb up.
     engine::Rect boundingBox() const override;
     /// The bomb can still go off.
@@ -70,7 +76,6 @@ public:
 
 private:
     SpriteEXT* addSprite(const char* frameName, int z);
-    void setLook(bool onBeam);
     void applyWaveRadiusToActionSprite();
     void moveTo(b2Vec2 worldPoint, float degrees);
     void updateBombPositionToBeamPlacement();

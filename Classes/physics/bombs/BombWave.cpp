@@ -108,7 +108,7 @@ bool Bomb::sliceBodiesWithDestroyObjectsArray(std::span<const SliceWaveDestroyOb
     const bool laser = getBombType() == Laser;
     for (const SliceWaveDestroyObject& hit : objects) {
         if (Beam* beam = hit.beam) {
-            // A beam met twice along the ray breaks once.
+            // Broken already (a beam met twice along the ray breaks once), or charring, which a cut would put out.
             if (beam->getIsDestroyed() || beam->getIsBurning() || beam->getIsErosion()) continue;
             if (laser)
                 beam->sliceBeamWithPTD(hit.point, direction);

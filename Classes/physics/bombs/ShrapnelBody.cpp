@@ -1,9 +1,11 @@
 #include "physics/bombs/ShrapnelBody.h"
 
+#include "shell/PlatformParams.h"
 #include "toolkit/render/ParticleSystemQuadScale.h"
 
 namespace {
 
+constexpr const char* kName = "shrapnel_fragment";
 constexpr float kRestingSquaredSpeed = 0.02f;
 constexpr ParticleEffect kTrail{eCachedFilesDictionariesKeys::ShrapnelEffect, "flinders_smoke.png", 16};
 
@@ -14,12 +16,30 @@ ShrapnelBody::~ShrapnelBody() = default;
 ShrapnelBody* ShrapnelBody::create(b2World* world, SpriteBatchNodeEXT* batch, engine::ParticleBatchNode* particles) {
     auto* projectile = engine::make<ShrapnelBody>(world, batch);
     projectile->setMaterialType(eMaterialTypes::Shrapnel);
-    if (!projectile->initWithBodyParameters("shrapnel_fragment", b2_dynamicBody, false, false)) return nullptr;
-    projectile->getBody()->SetBullet(true);
-    projectile->setActiveBody(true);
+    projectile->particlesBatch_ = particles;
+    if (!projectile->createShrapnelBody() || !projectile->createShrapnelSprite()) {
+        projectile->removeBodyAndSprite();
+        return nullptr;
+    }
+    projectile->createShrapnelParticle();
+    projectile->synchronize();
     projectile->setShouldDie(true);
-    projectile->trail_ = createParticle(kTrail, particles);
     return projectile;
+}
+
+bool ShrapnelBody::createShrapnelBody() {
+    if (!createBodyWithParameters(kName, b2_dynamicBody, false)) return false;
+    getBody()->SetBullet(true);
+    setActiveBody(true);
+    return true;
+}
+
+bool ShrapnelBody::createShrapnelSprite() {
+    return createSpriteWithParameters(kName, PlatformParams::PHYSIC_SKINS_Scale(), false, false);
+}
+
+void ShrapnelBody::createShrapnelParticle() {
+    trail_ = createParticle(kTrail, particlesBatch_, getSprite()->getPosition());
 }
 
 void ShrapnelBody::update(float dt) {

@@ -20,5 +20,12 @@ public:
     void die() override;
 
 private:
+    /// Active at once, and a bullet: it is small and fast enough to pass through a beam between two steps.
+    bool createShrapnelBody();
+    bool createShrapnelSprite();
+    /// The smoke trail; none without its definition.
+    void createShrapnelParticle();
+
+    engine::ParticleBatchNode* particlesBatch_ = nullptr;  // the world layer's, which outlives its projectiles
     engine::Retained<ParticleSystemQuadScale> trail_;
 };

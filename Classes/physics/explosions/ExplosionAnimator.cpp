@@ -36,9 +36,8 @@ void ExplosionAnimator::leafAnimationDidEnd(engine::Node* node) {
     node->removeFromParent(true);
 }
 
-void ExplosionAnimator::explodeAfter(float seconds) {
-    scheduleOnce(
-        "explode", [this] { explodeCallBack(); }, seconds);
+void ExplosionAnimator::explodeAfter(float seconds, std::function<void()> callback) {
+    scheduleOnce("explode", std::move(callback), seconds);
 }
 
 ParticleSystemQuadScale* ExplosionAnimator::addParticleAnimation(const ParticleEffect& effect, bool additive) const {

@@ -47,7 +47,8 @@ protected:
         return animation;
     }
 
-    void explodeAfter(float seconds);
+    /// Once, so many seconds from now.
+    void explodeAfter(float seconds, std::function<void()> callback);
     ParticleSystemQuadScale* addParticleAnimation(const ParticleEffect& effect, bool additive = true) const;
     /// At the blast's place, in the sprite batch.
     engine::Sprite* addSprite(std::string_view frameName) const;

@@ -31,9 +31,13 @@ FreezeExplosion* FreezeExplosion::createWithSpriteBatchNode(engine::SpriteBatchN
     return createWithBatches<FreezeExplosion>(spriteBatch, additiveBatch, normalBatch);
 }
 
+void FreezeExplosion::explodeCallBackDelayed() {
+    explodeCallBack();
+}
+
 void FreezeExplosion::startAnimation() {
     if (!getSpriteBatchNode()) return;
-    explodeAfter(0.2f);
+    explodeAfter(0.2f, [this] { explodeCallBackDelayed(); });
     const auto growAndGo = [](engine::Sprite* sprite, float wait, float seconds, float scale) {
         sprite->runAction(sequence({delay(wait), scaleTo(seconds, scale), delay(kHoldSeconds), endOfShow(sprite)}));
     };

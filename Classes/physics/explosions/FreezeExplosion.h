@@ -10,4 +10,8 @@ public:
                                                       engine::ParticleBatchNode* normalBatch);
 
     void startAnimation() override;
+
+private:
+    /// Once the ice has grown.
+    void explodeCallBackDelayed();
 };

@@ -27,7 +27,8 @@ void LaserExplosion::startAnimation() {
     line->setRotation(getRotation());
     line->setScale(getScale());
     line->setAnchorPoint({0.5f, 0});
-    // Its length is the cut's on every screen: a length over the skin scale as well would fall short of it.
+    // Its length is the cut's on every screen: a length over the skin scale as well would miss it.
+    // A missing picture has no width to scale by.
     if (const float width = line->getContentSize().width; width > 0)
         line->runAction(sequence({scaleTo(kSeconds, 2 * reach / width, 2 * getScale()), endOfShow(line)}));
 
@@ -36,5 +37,5 @@ void LaserExplosion::startAnimation() {
                 addParticleAnimation({eCachedFilesDictionariesKeys::LaserExplosion, "laser.png", 15}))
             sparks->runAction(sequence({moveTo(kSeconds, end), removeSelf()}));
     }
-    explodeAfter(0.2f);
+    explodeAfter(0.2f, [this] { explodeCallBack(); });
 }

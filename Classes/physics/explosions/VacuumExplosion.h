@@ -9,4 +9,8 @@ public:
                                                  engine::ParticleBatchNode* additiveBatch);
 
     void startAnimation() override;
+
+private:
+    /// Once the sphere has closed.
+    void delayedCallBack();
 };

@@ -1,5 +1,6 @@
 #include "physics/fracture/AbstractBreaker.h"
 
+#include "core/Log.h"
 #include "physics/bodies/PolygonShape.h"
 #include "physics/fracture/VerticesCalculations.h"
 #include "render/SpriteFrame.h"
@@ -71,6 +72,25 @@ void AbstractBreaker::cutTheNode(const sSliceParameters& node, b2Vec2 point, std
     if (!children) return leaves.push_back(node);
     cutTheNode(children->first, point, directions.subspan(1), leaves);
     cutTheNode(children->second, point, directions.subspan(1), leaves);
+}
+
+void AbstractBreaker::printSliceParameters(const sSliceParameters& node, const std::string& indent) {
+    engine::log("%s------- Polygon description", indent.c_str());
+    for (const b2Vec2 vertex : node.physicsVertices)
+        engine::log("%s   x:%f         y:%f", indent.c_str(), vertex.x, vertex.y);
+    engine::log("%s   on the picture at x:%f         y:%f", indent.c_str(), node.pictureOffset.x, node.pictureOffset.y);
+}
+
+void AbstractBreaker::printTreeNode(const sSliceParameters& node, b2Vec2 point, std::span<const b2Vec2> directions,
+                                    const std::string& indent) {
+    printSliceParameters(node, indent);
+    if (directions.empty()) return;
+    engine::log("   %s |-- lineVec  x:%f         y:%f", indent.c_str(), directions[0].x, directions[0].y);
+    const sCutLine line{point, directions[0]};
+    const auto children = cutSingleNode(node, &line);
+    if (!children) return engine::log("   %s |-- misses", indent.c_str());
+    printTreeNode(children->first, point, directions.subspan(1), indent + "   ");
+    printTreeNode(children->second, point, directions.subspan(1), indent + "   ");
 }
 
 AbstractBreaker::Pieces AbstractBreaker::createBrokesOfSlicingPolygonAndPTD(const sPolygonBodyBrokeDef& beam,

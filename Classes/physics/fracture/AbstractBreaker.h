@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,11 @@ public:
     /// The texture coordinate of each vertex, for a texture of this size in points.
     static std::vector<engine::Vec2> calculateTextCoordsWithParams(const sSliceParameters& node, engine::Vec2 origin,
                                                                    float width, float height);
+
+    /// For debugging a pattern: the polygon, and the tree of cuts through `point` that a breaker would make of it.
+    static void printSliceParameters(const sSliceParameters& node, const std::string& indent = "");
+    static void printTreeNode(const sSliceParameters& node, b2Vec2 point, std::span<const b2Vec2> directions,
+                              const std::string& indent = "");
 
 protected:
     /// The two halves of a node's polygon, right-down first, each keeping the node's place on the picture. Nothing

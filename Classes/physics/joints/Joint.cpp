@@ -65,6 +65,10 @@ void Joint::remove() {
     removeSprite();
 }
 
+void Joint::bringJointToFront() {
+    bringSpritesToFront();
+}
+
 engine::Vec2 Joint::getScreenPosition() const {
     return PlatformParams::convertToScreen(getB2Vec2Position());
 }

@@ -17,6 +17,8 @@ public:
 
     void update(float dt);
     void remove();
+    /// Draws the pin above everything in its batch.
+    void bringJointToFront();
     bool getIsDestroyed() const { return destroyed_; }
     engine::Vec2 getScreenPosition() const;
     /// For an editor: whether the point lies on the pin.

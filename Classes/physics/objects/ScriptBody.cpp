@@ -106,11 +106,15 @@ void ScriptBody::moveBehindTheLiving() {
     stage_.dyingBatch->addChild(getSprite(), 0);
 }
 
+void ScriptBody::executeScriptAction() {
+    if (actionDelegate_) actionDelegate_->scriptBodyActionWithType(this);
+    reportDestruction();
+}
+
 void ScriptBody::die() {
     destroyed_ = true;
     removeAssignedJoints();
-    if (actionDelegate_) actionDelegate_->scriptBodyActionWithType(this);
-    reportDestruction();
+    executeScriptAction();
     playSoundWithType(ePhysicSoundTypes::Destruction);
     removeBody();
     if (!getSprite()) return;

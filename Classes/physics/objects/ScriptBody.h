@@ -53,6 +53,8 @@ protected:
     virtual void onCriticalDamage() {}
     virtual void moveBehindTheLiving();
     virtual void die();
+    /// What its death sets off in the level, and its score.
+    void executeScriptAction();
     void updateDying(float dt);
 
     Stage stage_;

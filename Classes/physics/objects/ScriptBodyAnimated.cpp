@@ -29,7 +29,11 @@ ScriptBodyAnimated::~ScriptBodyAnimated() {
 }
 
 bool ScriptBodyAnimated::isAnimatedObject(const std::string& name) {
-    return engine::files::exists(ResourcesManager::getPathToSpineAnimation(name));
+    return engine::files::exists(pathToSpineAnimationFromName(name));
+}
+
+std::string ScriptBodyAnimated::pathToSpineAnimationFromName(const std::string& name) {
+    return "spine_animations/" + name + ".json";
 }
 
 bool ScriptBodyAnimated::initWithName(const std::string& name, bool flipX) {
@@ -45,7 +49,7 @@ bool ScriptBodyAnimated::applyParamsAccordingToObjectName(const std::string& nam
 
 bool ScriptBodyAnimated::createSpineAnimationWithParameters(const std::string& name, float scale, bool flipX) {
     skeleton_ =
-        engine::Skeleton::create(ResourcesManager::getPathToSpineAnimation(name),
+        engine::Skeleton::create(pathToSpineAnimationFromName(name),
                                  ResourcesManager::sharedManager()->getGameObjectsAnimatedLocationSpecificAtlasPath());
     if (!skeleton_) return false;
     setSpriteFrameName(name);

@@ -16,6 +16,8 @@ public:
     ~ScriptBodyAnimated() override;
 
     static bool isAnimatedObject(const std::string& name);
+    /// Where the skeleton of an object of that name lies among the assets.
+    static std::string pathToSpineAnimationFromName(const std::string& name);
 
     engine::Skeleton* getSkeletonNode() const { return skeleton_; }
     /// Nothing hurts the object any more; a girl also gets a bubble round her.
