@@ -10,6 +10,9 @@
 #include "physics/bombs/Lens.h"
 #include "physics/joints/Joint.h"
 #include "physics/objects/ScriptBodyAnimated.h"
+#include "render/FrameCache.h"
+#include "scene/ParticleBatchNode.h"
+#include "scene/ParticleSystem.h"
 #include "support/GameTest.h"
 
 /// A level file written in a test. Objects go to the list that their name belongs in, and are numbered from 1.
@@ -127,6 +130,18 @@ protected:
         std::erase_if(pieces, [&](const PolygonBody* piece) { return piece->getParent() != &parent; });
         return pieces;
     }
+    /// The frames of the particle effects of that tag in the batches of that blend, one for each effect.
+    std::vector<std::string> effectsTagged(int tag, const engine::BlendFunc& blend) const {
+        std::vector<std::string> frames;
+        for (const engine::ParticleBatchNode* batch : world->getChildrenOfType<engine::ParticleBatchNode>()) {
+            if (batch->getBlendFunc() != blend) continue;
+            for (const engine::Node* child : batch->getChildren()) {
+                const auto* effect = dynamic_cast<const engine::ParticleSystem*>(child);
+                if (effect && effect->getTag() == tag) frames.push_back(frameNameOf(effect->getFrame()));
+            }
+        }
+        return frames;
+    }
     bool isEverythingAsleep() const {
         for (const b2Body* body = world->getWorld().GetBodyList(); body; body = body->GetNext())
             if (body->IsAwake()) return false;
@@ -140,6 +155,13 @@ protected:
     std::optional<engine::Vec2> lensPoint;
 
 private:
+    static std::string frameNameOf(const engine::SpriteFrame* frame) {
+        for (const char* name : {"flinders_wood.png", "flinders_stone.png", "flinders_glass.png", "flinders_ice.png",
+                                 "destraction_smoke.png", "flinders_smoke.png"})
+            if (engine::frameCache::get(name) == frame) return name;
+        return "another frame";
+    }
+
     class TouchRelay : public engine::Layer {
     public:
         explicit TouchRelay(GameWorldLayer* world) : world_(world) { Layer::setTouchEnabled(true); }

@@ -14,19 +14,42 @@ TEST_F(Beams, AHitIsShruggedOffCracksOrBreaksByItsStrength) {
         float impulse;
         const char* frame;  // null once broken
         int score;
+        const char* sound;     // without its running number; null for silence
+        std::size_t flinders;  // as it cracks, and again as it breaks
     } cases[] = {
-        {"wood", 29, "wood_beam_1x12", 0},       {"wood", 30, "wood_beam_1x12_dam", 0}, {"wood", 75, nullptr, 30},
-        {"stone", 99, "stone_beam_1x12_dam", 0}, {"stone", 100, nullptr, 50},           {"glass", 15, nullptr, 20},
-        {"metal", 20000, "metal_beam_1x12", 0},
+        {"wood", 29, "wood_beam_1x12", 0, "beam_wood_hit_", 0},
+        {"wood", 30, "wood_beam_1x12_dam", 0, "beam_wood_hit_", 1},
+        {"wood", 75, nullptr, 30, "beam_wood_destruction_", 2},
+        {"stone", 99, "stone_beam_1x12_dam", 0, "beam_stone_hit_", 1},
+        {"stone", 100, nullptr, 50, "beam_stone_destruction_", 2},
+        {"glass", 14, "glass_beam_1x12", 0, "beam_glass_hit_", 0},
+        {"glass", 15, nullptr, 20, "beam_glass_destruction_", 2},
+        {"metal", 50, "metal_beam_1x12", 0, "beam_metal_hit_", 0},
+        {"metal", 20000, "metal_beam_1x12", 0, nullptr, 0},
+        {"ice", 4, "ice_beam_1x12", 0, "beam_ice_hit_", 0},
+        {"ice", 5, nullptr, 30, "beam_ice_destruction_", 1},
     };
     for (const auto& hit : cases) {
         SCOPED_TRACE(testing::Message() << hit.material << ' ' << hit.impulse);
+        const bool ice = std::string_view(hit.material) == "ice";
         level = {};
-        level.plank(hit.material, 12, 0);
+        level.plank(ice ? "wood" : hit.material, 12, 0);
         start();
+        if (ice) beam(1).makeFrozen();
+        game.moveClock(1);
+        game.forgetSounds();
         beam(1).operateCollision({&beam(1), {0, 0}, hit.impulse, {0, -1}});
         EXPECT_EQ(piecesOf(beam(1)).empty(), hit.frame != nullptr);
         EXPECT_EQ(rules->getScoresInGameWorld(), hit.score);
+        EXPECT_EQ(effectsTagged(17, engine::kBlendNormal),
+                  std::vector<std::string>(hit.flinders, engine::format("flinders_%s.png", hit.material)));
+        if (hit.sound) {
+            EXPECT_THAT(
+                game.effectsPlayed(),
+                testing::ElementsAre(testing::StartsWith(std::string("sounds/gameplay/beam_sound/") + hit.sound)));
+        } else {
+            EXPECT_THAT(game.effectsPlayed(), testing::IsEmpty());
+        }
         if (hit.frame) {
             EXPECT_EQ(beam(1).getSpriteFrameName(), hit.frame);
         }
@@ -131,6 +154,19 @@ TEST_F(Beams, ABurningOneCarriesItsFlamesAsItFallsAndChars) {
     EXPECT_LT(std::max({wood.r, wood.g, wood.b}), 190) << "it darkens as it burns";
 }
 
+TEST_F(Beams, AreOutlinedInNavyAndGlassInABluerOneThatItsPiecesKeep) {
+    constexpr engine::Color3 kNavy{10, 21, 79};
+    constexpr engine::Color3 kGlassBlue{12, 50, 125};
+    const int glass = level.plank("glass", 12, 0);
+    const int wood = level.plank("wood", 12, 0, 2);
+    start();
+    EXPECT_EQ(beam(wood).getBorderSprite()->getColor(), kNavy);
+    EXPECT_EQ(beam(glass).getBorderSprite()->getColor(), kGlassBlue);
+    beam(glass).sliceBeamWithPTD({0, 0}, {0, 1});
+    ASSERT_EQ(piecesOf(beam(glass)).size(), 2u);
+    for (const PolygonBody* piece : piecesOf(beam(glass))) EXPECT_EQ(piece->getBorderSprite()->getColor(), kGlassBlue);
+}
+
 TEST_F(Beams, DebrisFadesAwayWhileLargePiecesStay) {
     level.plank("glass", 4, -3);
     level.plank("wood", 18, 3);
@@ -167,7 +203,10 @@ TEST_F(Hinges, TurnAsFarAndShowAsTheirNamesSay) {
         hangArm(joint);
         game.wait(2);
         EXPECT_THAT(beam(1).getDegressAngle(), testing::AllOf(testing::Gt(least), testing::Lt(most))) << joint;
-        EXPECT_EQ(world->getJointsArray().at(0)->getSprite()->isVisible(), shown) << joint;
+        const Joint& pin = *world->getJointsArray().at(0);
+        EXPECT_EQ(pin.getSprite()->isVisible(), shown) << joint;
+        EXPECT_NEAR(pin.getSprite()->getRotation(), beam(1).getSprite()->getRotation(), 0.5f)
+            << "it turns with its arm";
     }
 }
 
@@ -190,7 +229,10 @@ TEST_F(Hinges, LockWhenFrozen) {
 
 TEST_F(Hinges, StayWithThePieceThatHoldsTheirPin) {
     hangArm("joint_revolute_00-vis");
+    const engine::Retained<Joint> old = world->getJointsArray().at(0);
     beam(1).sliceBeamWithPTD({0, 0}, {0, 1});
+    EXPECT_TRUE(old->getIsDestroyed());
+    EXPECT_FALSE(old->getSprite()) << "only the piece's own pin is shown";
     const auto pieces = piecesOf(beam(1));
     ASSERT_EQ(pieces.size(), 2u);
     for (const PolygonBody* piece : pieces)

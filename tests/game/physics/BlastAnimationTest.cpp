@@ -33,6 +33,7 @@ void PrintTo(const Effect& effect, std::ostream* out) {
 /// What a blast shows a quarter of a second after it went off on a lone wooden post, the post's own effects too.
 struct Show {
     eBombTypes kind;
+    const char* sound;  // in the explosion sounds
     std::vector<Effect> effects;
     int sprites = 0;  // in the explosion sprite batch of `spriteBlend`; none in the other
     Blend spriteBlend = Normal;
@@ -44,10 +45,11 @@ struct Show {
 const Effect kFlash{2, "spotlight_particle.png", Additive};
 
 const Show kShows[] = {
-    {Default, {kFlash}, 5, Normal, 1, 0.5f},
-    {Shrapnel, {kFlash}, 5, Normal, 1, 0.5f},
-    {Powerful, {kFlash}, 12, Normal, 1.2f, 1},
+    {Default, "bomb_default_explosion.mp3", {kFlash}, 5, Normal, 1, 0.5f},
+    {Shrapnel, "bomb_shrapnel_explosion.mp3", {kFlash}, 5, Normal, 1, 0.5f},
+    {Powerful, "bomb_powerfull_explosion.mp3", {kFlash}, 12, Normal, 1.2f, 1},
     {Fire,
+     "bomb_fire_explosion.mp3",
      {{4, "fire_hole.png", Additive},
       {1, "fire_particle.png", Additive, 0.2f},
       {3, "spotlight_particle.png", Additive, 0.2f},
@@ -58,19 +60,22 @@ const Show kShows[] = {
      1,
      {255, 150, 100}},
     {Super,
+     "super_bomb_explosion.mp3",
      {{13, "fire_particle.png", Additive}, {14, "fire_particle.png", Additive}, {19, "fire_particle.png", Additive}},
      12,
      Normal,
      2,
      1.3f},
     {Freeze,
+     "bomb_freeze_explosion.mp3",
      {{11, "freeze_particle.png", Additive},
       {5, "soft_particle.png", Additive},
       {12, "freeze_fragment.png", Normal, 1.25f},
       {20, "freeze_particle.png", Additive}},
      6},
-    {Laser, {{15, "laser.png", Additive}, {15, "laser.png", Additive}}, 1},
+    {Laser, "bomb_laser_explosion.mp3", {{15, "laser.png", Additive}, {15, "laser.png", Additive}}, 1},
     {Vacuum,
+     "bomb_vacuum_explosion.mp3",
      {{8, "vacuum_sphere.png", Additive},
       {9, "star_particle.png", Additive, 0.4f},
       {10, "star_particle.png", Additive, 0.6f}}},
@@ -82,6 +87,8 @@ const char* const kFrameNames[] = {
 
 class Blasts : public WorldTest {
 protected:
+    explicit Blasts(const playtest::Options& options = {}) : WorldTest(options) {}
+
     const b2Vec2 spot{0, 1};
 
     void standPost() {
@@ -139,7 +146,13 @@ TEST_F(Blasts, EachKindShowsItsOwnEffectsInTheirBatches) {
         place(show.kind, spot);
         ASSERT_EQ(world->getBombsArray().size(), 1u);
         const engine::Vec2 middle = world->getBombsArray().front()->getPosition();
+        game.forgetSounds();
         explode();
+        std::vector<std::string> blasts;
+        std::ranges::copy_if(game.effectsPlayed(), std::back_inserter(blasts), [](const std::string& file) {
+            return file.find("/explosion_sounds/") != std::string::npos;
+        });
+        EXPECT_THAT(blasts, testing::ElementsAre(std::string("sounds/gameplay/explosion_sounds/") + show.sound));
         game.wait(0.25f);
 
         std::vector<Effect> expected = show.effects;
@@ -205,7 +218,24 @@ TEST_F(Blasts, FireLeavesDriftOutToBetweenHalfTheSpreadAndAllOfIt) {
         }
 }
 
-TEST_F(Blasts, TheLaserLineGrowsAlongTheWholeCutFromTheLineUp) {
+struct Screen {
+    int width;
+    int height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.width << "x" << screen.height;
+}
+
+/// A small screen draws the world at fewer pixels to a unit than any picture was made for.
+class LaserLine : public Blasts, public testing::WithParamInterface<Screen> {
+protected:
+    LaserLine() : Blasts({.host = {.width = GetParam().width, .height = GetParam().height}}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, LaserLine, testing::Values(Screen{1280, 720}, Screen{480, 320}));
+
+TEST_P(LaserLine, GrowsAlongTheWholeCutFromTheLineUp) {
     standPost();
     blast(Laser, spot);
     const std::vector<engine::Sprite*> sprites = spritesIn(Normal);

@@ -42,6 +42,43 @@ TEST_F(Bombs, PowerfulThrowsItsNeighboursOutwards) {
     EXPECT_NEAR(speedOf(kFar), 0, 0.01f);
 }
 
+TEST_F(Bombs, APushFallsAlongTheWaveFromTheBombsStrengthToItsLeastAtTheEdge) {
+    const struct {
+        eBombTypes kind;
+        bool upgraded;
+        float gap;  // from the bomb to the block's near face
+        float strongest, weakest, reach;
+    } pushes[] = {
+        {Powerful, false, 0.3f, 20, 10, 1.2f}, {Powerful, false, 0.9f, 20, 10, 1.2f},
+        {Powerful, false, 1.4f, 20, 10, 1.2f}, {Default, false, 0.2f, 4, 2, 0.5f},
+        {Default, true, 0.3f, 14, 2, 1.75f},
+    };
+    for (const auto& [kind, upgraded, gap, strongest, weakest, reach] : pushes) {
+        SCOPED_TRACE(testing::Message() << "bomb kind " << toInt(kind) << (upgraded ? " upgraded" : "") << " at "
+                                        << gap);
+        level = {};
+        level.plank("wood", 12, 0);
+        // Heavy enough to stay under every speed limit, and low, so that all three rays meet its near face.
+        const int block =
+            level.add("metal_beam_1x3", {1.8f + gap + 0.5f, LevelSketch::kGap + LevelSketch::kThickness / 2});
+        start();
+        place(kind, {1.8f, 0.2f});
+        ASSERT_EQ(world->getBombsArray().size(), 1u);
+        Bomb& bomb = *world->getBombsArray().front();
+        if (upgraded) bomb.makeUpgraded();
+
+        b2Body& target = *body(block).getBody();
+        const float distance = target.GetFixtureList()->GetAABB(0).lowerBound.x - bomb.getAbsolutPhysicsPosition().x;
+        const b2Vec2 before = target.GetMass() * target.GetLinearVelocity();
+        bomb.ReportFixture(target.GetFixtureList());
+        const b2Vec2 push = target.GetMass() * target.GetLinearVelocity() - before;
+        // Each ray pushes with the strength at the point where it meets the face, which falls evenly along the wave.
+        const float expected = distance < reach ? 3 * (strongest - (strongest - weakest) * distance / reach) : 0;
+        EXPECT_NEAR(push.x, expected, 0.04f * expected + 0.01f);
+        EXPECT_NEAR(push.y, 0, 0.1f * expected + 0.01f);
+    }
+}
+
 TEST_F(Bombs, UpgradeWidensAndLightsUpPlacedAndLaterBombsOnce) {
     standRow();
     place(Default, spot);

@@ -11,6 +11,34 @@ protected:
         return dynamic_cast<ScriptBodyAnimated&>(body(id)).getSkeletonNode()->getAnimationName();
     }
     int person(const char* name, float x) { return level.stand(name, LevelSketch::kPersonHeight, x); }
+
+    /// How faint and how small, of its size when this was called, its picture became before it was gone.
+    struct Vanishing {
+        int faintest = 255;
+        float smallest = 1;
+    };
+    Vanishing vanishingOf(int id, float seconds) {
+        const float size = body(id).getSprite()->getScale();
+        Vanishing seen;
+        EXPECT_TRUE(game.waitUntil(
+            [&] {
+                const SpriteEXT* sprite = body(id).getSprite();
+                if (!sprite) return true;
+                seen.faintest = std::min<int>(seen.faintest, sprite->getOpacity());
+                seen.smallest = std::min(seen.smallest, sprite->getScale() / size);
+                return false;
+            },
+            seconds));
+        return seen;
+    }
+    /// The blasts heard since the last `forgetSounds`.
+    std::vector<std::string> blastsHeard() const {
+        std::vector<std::string> blasts;
+        std::ranges::copy_if(game.effectsPlayed(), std::back_inserter(blasts), [](const std::string& file) {
+            return file.find("/explosion_sounds/") != std::string::npos;
+        });
+        return blasts;
+    }
 };
 
 TEST_F(ScriptObjects, BothBarrelsSetFireAndBlast) {
@@ -26,12 +54,16 @@ TEST_F(ScriptObjects, BothBarrelsSetFireAndBlast) {
         const int wood = level.post("wood", 3, -1.4f);
         const int stone = level.post("stone", 3, 0.7f);
         start();
+        game.moveClock(1);
+        game.forgetSounds();
         hit(barrel, 12);
         EXPECT_TRUE(beam(wood).getIsBurning());
         EXPECT_GT(body(stone).getBody()->GetLinearVelocity().x, 1);
         EXPECT_EQ(rules->getScoresInGameWorld(), score + 30);
-        game.wait(0.6f);
-        EXPECT_FALSE(body(barrel).getSprite());
+        EXPECT_THAT(blastsHeard(), testing::ElementsAre("sounds/gameplay/explosion_sounds/bomb_barrel_explosion.mp3"));
+        const Vanishing gone = vanishingOf(barrel, 0.6f);
+        EXPECT_EQ(gone.faintest, 255) << "it shrinks away";
+        EXPECT_LT(gone.smallest, 0.2f);
     }
 }
 
@@ -49,10 +81,13 @@ TEST_F(ScriptObjects, DecorCracksThenTumblesAndScoresOnceItIsGone) {
     start();
     hit(sofa, 25);
     EXPECT_EQ(body(sofa).getSpriteFrameName(), "decor_all_sofa_dam");
+    EXPECT_THAT(effectsTagged(21, engine::kBlendAdditive), testing::ElementsAre("destraction_smoke.png"));
     EXPECT_TRUE(body(sofa).getSprite()->isFlipX()) << "it stays mirrored";
     hit(sofa, 50);
     EXPECT_EQ(rules->getScoresInGameWorld(), 0);
-    EXPECT_TRUE(game.waitUntil([&] { return !body(sofa).getSprite(); }, 4));
+    const Vanishing gone = vanishingOf(sofa, 4);
+    EXPECT_LT(gone.faintest, 128) << "it fades away";
+    EXPECT_FLOAT_EQ(gone.smallest, 1);
     EXPECT_EQ(rules->getScoresInGameWorld(), 175);
 }
 
@@ -80,6 +115,56 @@ TEST_F(ScriptObjects, PeopleTakeFrightAndDieOfHitsOrOfTippingOver) {
     body(sturdy).getBody()->SetTransform({4, 3}, engine::toRadians(61));
     game.stepFrames(1);
     EXPECT_TRUE(rules->people.allDestroyed());
+}
+
+TEST_F(ScriptObjects, MenCryOutWithTheirTownsVoiceAndGirlsWithTheReportersOne) {
+    const struct {
+        const char* name;
+        const char* voice;
+    } people[] = {{"interactive_man", "Gameplay_human_usa_"}, {"interactive_girl", "Gameplay_reporter_"}};
+    for (const auto& [name, voice] : people) {
+        SCOPED_TRACE(name);
+        level = {};
+        level.post("wood", 6, 0);
+        const int someone = person(name, 1);
+        start();
+        game.moveClock(1);
+        game.forgetSounds();
+        place(eBombTypes::Default, {0, 1});
+        hit(someone, 8);
+        std::vector<std::string> heard;
+        std::ranges::copy_if(game.effectsPlayed(), std::back_inserter(heard),
+                             [](const std::string& file) { return file.find("/human_sounds/") != std::string::npos; });
+        const std::string folder = std::string("sounds/gameplay/human_sounds/") + voice;
+        EXPECT_THAT(heard, testing::ElementsAre(folder + "fear.mp3", folder + "die.mp3"));
+    }
+}
+
+TEST_F(ScriptObjects, OfAllTheObjectsOnlyABonusBoxIsHeardAsItIsHit) {
+    const struct {
+        const char* name;
+        float height;
+        float impulse;
+        bool heard;
+    } hits[] = {{"interactive_bonus_box", 0.646f, 1, true},
+                {"interactive_bonus_box", 0.646f, 8, true},
+                {"decor_all_cone", 0.583f, 1, false},
+                {"decor_all_cone", 0.583f, 2, false},
+                {"interactive_barrel", 0.958f, 6, false}};
+    for (const auto& [name, height, impulse, heard] : hits) {
+        SCOPED_TRACE(testing::Message() << name << ' ' << impulse);
+        level = {};
+        const int object = level.stand(name, height, 0);
+        start();
+        game.moveClock(1);
+        game.forgetSounds();
+        hit(object, impulse);
+        if (heard) {
+            EXPECT_THAT(game.effectsPlayed(), testing::ElementsAre("sounds/gameplay/others/bonus_box_hit.mp3"));
+        } else {
+            EXPECT_THAT(game.effectsPlayed(), testing::IsEmpty());
+        }
+    }
 }
 
 TEST_F(ScriptObjects, APersonLeansTheWayABeamTurnedAlikeLeans) {

@@ -84,7 +84,9 @@ TEST_F(BombPlacing, ABombInTheHandIsFaintAndOnePutDownIsSolidWithItsRingFading) 
     EXPECT_EQ(bomb.getBombActionSprite()->getOpacity(), 255);
 
     director.touchMove(0, onScreen(onWood));
+    game.forgetSounds();
     director.touchUp(0, onScreen(onWood));
+    EXPECT_THAT(game.effectsPlayed(), testing::ElementsAre("sounds/gameplay/others/placing_of_bomb.mp3"));
     EXPECT_EQ(bomb.getSprite()->getOpacity(), 255);
     EXPECT_LT(bomb.getSprite()->getScale(), inTheHand) << "it sits in the beam";
     game.wait(2.1f);
