@@ -140,7 +140,9 @@ TEST_F(Beams, FragmentsShowExactlyTheirPartOfThePicture) {
 TEST_F(Beams, ABurningOneCarriesItsFlamesAsItFallsAndChars) {
     level.plank("wood", 12, 0, 6);
     start();
+    game.forgetSounds();
     beam(1).startBurn();
+    EXPECT_THAT(game.effectsPlayed(), testing::ElementsAre("sounds/gameplay/beam_sound/beam_burning.mp3"));
     game.wait(0.6f);
     ASSERT_LT(beam(1).getB2Vec2Position().y, 5.5f) << "it falls";
     ASSERT_FALSE(beam(1).getParticlesArray().empty());

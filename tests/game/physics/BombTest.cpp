@@ -146,6 +146,7 @@ TEST_F(Bombs, ShrapnelBreaksAcrossItsBeamButNotMetalAndItsProjectilesGo) {
     std::vector<engine::Retained<ParticleSystemQuadScale>> trails;
     for (const ShrapnelBody* projectile : projectiles) {
         ASSERT_TRUE(projectile->getBody() && projectile->getParticle());
+        EXPECT_EQ(projectile->getParticle()->getFrame(), engine::frameCache::get("flinders_smoke.png"));
         EXPECT_LT((projectile->getParticle()->getPosition() - projectile->getScreenPosition()).length(), 1)
             << "its smoke follows it";
         trails.emplace_back(projectile->getParticle());

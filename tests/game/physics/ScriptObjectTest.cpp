@@ -185,7 +185,10 @@ TEST_F(ScriptObjects, TheShieldSavesReportersAndNobodyElse) {
     for (const float x : {-2.0f, 2.0f}) level.plank("stone", 6, x, 8);
     level.plank("wood", 3, 6);
     start();
+    game.forgetSounds();
     world->applyShieldsOnReporters();
+    game.stepFrames(1);
+    EXPECT_THAT(game.effectsPlayed(), testing::Contains("sounds/gameplay/human_sounds/Gameplay_reporter_shield.mp3"));
     blast(eBombTypes::Default, {6, 0.2f});
     game.wait(5);
     EXPECT_FALSE(body(girl).getIsDestroyed());
