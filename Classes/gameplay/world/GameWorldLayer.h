@@ -135,6 +135,7 @@ private:
     void createJointWithParameters(const std::string& name, b2Vec2 anchor, b2Body* bodyA, b2Body* bodyB);
     void createFragmentFromPolygonBodyDef(const PolygonBody* parent, const sPolygonBodyBrokeDef& def,
                                           const sBombParameters* bomb, std::span<const sJointCreate> joints) override;
+    void removeAssignedJointsFromDestroingBody(std::span<Joint* const> joints) override;
     void recreateJoints(Beam& fragment, std::span<const sJointCreate> joints);
     void gameObjectIsDestroyed(int score, engine::Vec2 screenPosition) override;
     void scriptBodyActionWithType(ScriptBody* object) override;

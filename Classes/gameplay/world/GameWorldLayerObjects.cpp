@@ -195,6 +195,10 @@ void GameWorldLayer::createFragmentFromPolygonBodyDef(const PolygonBody* parent,
     }
 }
 
+void GameWorldLayer::removeAssignedJointsFromDestroingBody(std::span<Joint* const> joints) {
+    for (Joint* joint : joints) joint->remove();
+}
+
 void GameWorldLayer::recreateJoints(Beam& fragment, std::span<const sJointCreate> joints) {
     bool reordered = false;
     for (const sJointCreate& joint : joints) {

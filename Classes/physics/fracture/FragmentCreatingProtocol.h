@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+class Joint;
 class PolygonBody;
 struct sBombParameters;
 struct sPolygonBodyBrokeDef;
@@ -26,6 +27,8 @@ public:
     virtual void createFragmentFromPolygonBodyDef(const PolygonBody* parent, const sPolygonBodyBrokeDef& def,
                                                   const sBombParameters* bomb,
                                                   std::span<const sJointCreate> joints) = 0;
+    /// The joints of a beam that is about to go; they stay known, flagged as removed.
+    virtual void removeAssignedJointsFromDestroingBody(std::span<Joint* const> joints) = 0;
 
 protected:
     ~FragmentCreatingProtocol() = default;
