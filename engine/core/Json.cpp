@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include "core/Log.h"
-
 namespace engine {
 namespace {
 
@@ -27,38 +25,12 @@ Value toValue(const cJSON* item) {
     return dictionary;
 }
 
-/// Null for a value without a JSON form, which cJSON then declines to add.
-cJSON* toItem(const Value& value) {
-    if (value.isNull()) return cJSON_CreateNull();
-    if (const auto* flag = value.getIf<bool>()) return cJSON_CreateBool(*flag);
-    if (const auto* number = value.getIf<double>()) return cJSON_CreateNumber(*number);
-    if (const auto* text = value.getIf<std::string>()) return cJSON_CreateString(text->c_str());
-    if (const auto* array = value.getIf<Array>()) {
-        cJSON* item = cJSON_CreateArray();
-        for (const Value& element : *array) cJSON_AddItemToArray(item, toItem(element));
-        return item;
-    }
-    if (const auto* dictionary = value.getIf<Dictionary>()) {
-        cJSON* item = cJSON_CreateObject();
-        for (const auto& [key, element] : *dictionary) cJSON_AddItemToObject(item, key.c_str(), toItem(element));
-        return item;
-    }
-    log("JSONConverter encountered an unrecognized type");
-    return nullptr;
-}
-
 }  // namespace
 
 std::optional<Value> parseJson(const std::string& text) {
     const Document document(cJSON_ParseWithLengthOpts(text.c_str(), text.size() + 1, nullptr, true), cJSON_Delete);
     if (!document) return std::nullopt;
     return toValue(document.get());
-}
-
-std::string printJson(const Value& value) {
-    const Document document(toItem(value), cJSON_Delete);
-    const std::unique_ptr<char, decltype(&cJSON_free)> text(cJSON_Print(document.get()), cJSON_free);
-    return text ? text.get() : "";
 }
 
 }  // namespace engine

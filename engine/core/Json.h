@@ -7,10 +7,7 @@
 
 namespace engine {
 
-/// Nothing for a malformed text; the caller knows which file to blame.
+/// The engine's own JSON files, skeletons. Nothing for a malformed text; the caller knows which file to blame.
 std::optional<Value> parseJson(const std::string& text);
-
-/// Indented JSON. A value that JSON has no form for is logged and left out.
-std::string printJson(const Value& value);
 
 }  // namespace engine

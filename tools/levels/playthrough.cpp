@@ -2,7 +2,6 @@
 // tutorials up to their award.
 #include <cstdio>
 
-#include "core/Json.h"
 #include "core/Text.h"
 #include "levels/LevelFile.h"
 #include "levels/QuietDriver.h"
@@ -10,6 +9,7 @@
 #include "metagame/progress/Chapters.h"
 #include "playtest/GameState.h"
 #include "playtest/SceneSearch.h"
+#include "shell/storage/JSONConverter.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
         what == "map" ? player.playTheMap() : player.playTheTutorials();
         player.await("errors", "0");
     } catch (const std::exception& error) {
-        std::printf("FAIL %s\n%s\n", error.what(), engine::printJson(playtest::gameState()).c_str());
+        std::printf("FAIL %s\n%s\n", error.what(), JSONConverter::strFrom(playtest::gameState()).c_str());
         return 1;
     }
 }

@@ -6,11 +6,11 @@
 #include <map>
 #include <sstream>
 
-#include "core/Json.h"
 #include "playtest/Driver.h"
 #include "playtest/GameState.h"
 #include "playtest/Monkey.h"
 #include "scene/Director.h"
+#include "shell/storage/JSONConverter.h"
 
 using engine::Director;
 
@@ -57,7 +57,7 @@ void setStoreAnswer(Driver& game, const std::string& word) {
 }
 
 void printState() {
-    std::string json = engine::printJson(gameState());
+    std::string json = JSONConverter::strFrom(gameState());
     std::erase_if(json, [](char c) { return c == '\n' || c == '\t'; });
     std::cout << json << std::endl;
 }

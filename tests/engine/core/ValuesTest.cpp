@@ -28,13 +28,6 @@ TEST(Value, ReadsTextsAsNumbersAndPoints) {
     EXPECT_FALSE(Value("0").asBool());
 }
 
-TEST(Json, ReadsBackWhatItPrintsAndLeavesPointsOut) {
-    const Dictionary plain{{"name", "Ж\"\n"}, {"list", Array{1.5, true, Value()}}, {"inner", Dictionary{{"a", 1}}}};
-    Dictionary withPoint = plain;
-    withPoint.set("point", Vec2{1, 2});
-    EXPECT_TRUE(parseJson(printJson(withPoint)) == Value(plain));
-}
-
 TEST(Json, RefusesMalformedTexts) {
     for (const std::string& text : std::vector<std::string>{"", "{\"a\":", "{} x", std::string(100'000, '[')})
         EXPECT_FALSE(parseJson(text)) << text.substr(0, 10);
