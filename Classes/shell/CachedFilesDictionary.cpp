@@ -39,13 +39,22 @@ constexpr std::pair<eCachedFilesDictionariesKeys, const char*> kFiles[] = {
 
 }  // namespace
 
-CachedFilesDictionary* CachedFilesDictionary::shared() {
-    static CachedFilesDictionary* const cache = [] {
-        auto* created = new CachedFilesDictionary;
-        created->loadFilesToDictionaries();
-        return created;
-    }();
+std::unique_ptr<CachedFilesDictionary>& CachedFilesDictionary::instance() {
+    static std::unique_ptr<CachedFilesDictionary> cache;
     return cache;
+}
+
+CachedFilesDictionary* CachedFilesDictionary::shared() {
+    std::unique_ptr<CachedFilesDictionary>& cache = instance();
+    if (!cache) {
+        cache = std::make_unique<CachedFilesDictionary>();
+        cache->loadFilesToDictionaries();
+    }
+    return cache.get();
+}
+
+void CachedFilesDictionary::purge() {
+    instance().reset();
 }
 
 const engine::Dictionary* CachedFilesDictionary::getDictionaryForKey(eCachedFilesDictionariesKeys key) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,8 @@ class CachedFilesDictionary {
 public:
     /// The first call reads every file.
     static CachedFilesDictionary* shared();
+    /// Drops the cache, so that the next `shared` reads every file again.
+    static void purge();
 
     /// Null when the file could not be read.
     const engine::Dictionary* getDictionaryForKey(eCachedFilesDictionariesKeys key) const;
@@ -52,6 +55,8 @@ public:
 
 private:
     void loadFilesToDictionaries();
+
+    static std::unique_ptr<CachedFilesDictionary>& instance();
 
     std::map<eCachedFilesDictionariesKeys, engine::Dictionary> dictionaries_;
 };

@@ -25,4 +25,15 @@ TEST_F(ParticleDefinitions, OneThatMakesNoEffectIsOneErrorLineAndNothing) {
     }
 }
 
+TEST_F(ParticleDefinitions, APurgedCacheReadsTheFilesAgain) {
+    using enum eCachedFilesDictionariesKeys;
+    const engine::Dictionary fromFile = *CachedFilesDictionary::shared()->getDictionaryForKey(Flinders);
+    CachedFilesDictionary::shared()->setDictionaryForKey({{"maxParticles", 1}}, Flinders);
+
+    CachedFilesDictionary::purge();
+    ASSERT_TRUE(CachedFilesDictionary::shared()->getDictionaryForKey(Flinders));
+    EXPECT_EQ(*CachedFilesDictionary::shared()->getDictionaryForKey(Flinders), fromFile);
+    EXPECT_TRUE(CachedFilesDictionary::shared()->getDictionaryForKey(WinStars));
+}
+
 }  // namespace
