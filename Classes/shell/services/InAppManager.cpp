@@ -8,6 +8,7 @@ using iap::eProductTypes;
 
 namespace {
 
+constexpr const char* kPluginName = "IAPPlugin";
 constexpr const char* kProductKey = "IAP_PRODUCT_KEY";
 
 /// In the order of the products.
@@ -54,19 +55,18 @@ InAppManager* InAppManager::sharedInstance() {
     return manager;
 }
 
-InAppManager::InAppManager() : store_(engine::loadPlugin<engine::PurchasePlugin>("IAPPlugin")) {
+InAppManager::InAppManager() {
+    loadIAPPlugin();
+}
+
+void InAppManager::loadIAPPlugin() {
+    store_ = engine::loadPlugin<engine::PurchasePlugin>(kPluginName);
     if (!store_) return;
     store_->configure({});
     store_->setListener(this);
 }
 
-InAppManager::~InAppManager() {
-    unloadIAPPlugin();
-    removeAlert();
-}
-
 void InAppManager::unloadIAPPlugin() {
-    // The host keeps its plug-ins; this one only stops talking to the manager.
     if (store_) store_->setListener(nullptr);
     store_ = nullptr;
 }

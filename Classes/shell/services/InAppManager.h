@@ -51,15 +51,19 @@ public:
     bool getProductReveivedFlag() const { return ask("productsReceivedFlag"); }
     /// The store's offers could not be had; told as a failed connection is.
     void productDonwloadFailed();
+    /// Stops listening to the store and forgets it; the host owns its plug-ins and keeps this one. Nothing calls it
+    /// while the game runs.
+    void unloadIAPPlugin();
     /// Whether the last connection failure was told to the player with a message of its own.
     bool didShowConnectionFailure() const { return connectionFailureShown_; }
 
 private:
     using Callback = void (InAppManagerDelegate::*)();
 
+    // Made once and never destroyed: the manager lives to the end of the process.
     InAppManager();
-    ~InAppManager();
-    void unloadIAPPlugin();
+    /// Keeps the host's "IAPPlugin" when it is a store, and listens to it.
+    void loadIAPPlugin();
 
     void onPayResult(engine::PayResult result, const std::string& message, const engine::TextMap& product) override;
     void onProductsReceived(bool success) override;
@@ -73,7 +77,7 @@ private:
     void showBusy(std::string_view key);
     void removeAlert();
 
-    engine::PurchasePlugin* store_;
+    engine::PurchasePlugin* store_ = nullptr;
     std::vector<InAppManagerDelegate*> observers_;  // the front one is last
     engine::Retained<AlertWindowLayer> loadingAlert_;
     bool restoreAnnounced_ = false;
