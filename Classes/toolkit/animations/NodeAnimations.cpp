@@ -37,11 +37,13 @@ void NodeAnimations::runScaleInAnimation(Node* node, float wait) {
 
 void NodeAnimations::runScaleOutAnimation(Node* node) {
     const float scale = node->getScale();
-    const auto scaleOutAnimationDidEnd = [node, scale] {
-        node->setVisible(false);
-        node->setScale(scale);
-    };
-    node->runAction(sequence({scaleTo(0.1f, 1.3f * scale), scaleTo(0.3f, 0), call(scaleOutAnimationDidEnd)}));
+    node->runAction(sequence({scaleTo(0.1f, 1.3f * scale), scaleTo(0.3f, 0),
+                              call([node, scale] { scaleOutAnimationDidEnd(node, scale); })}));
+}
+
+void NodeAnimations::scaleOutAnimationDidEnd(Node* node, float scale) {
+    node->setVisible(false);
+    node->setScale(scale);
 }
 
 engine::Action* NodeAnimations::pulse(const Node* node, float factor, float seconds) {

@@ -14,6 +14,8 @@ public:
     static void runScaleInAnimation(engine::Node* node, float wait);
     /// Leaves the node hidden, at its old scale.
     static void runScaleOutAnimation(engine::Node* node);
+    /// Hides the node and gives it back the scale that it had before popping out.
+    static void scaleOutAnimationDidEnd(engine::Node* node, float scale);
 
     /// Swells a node by a factor and back, each way in so long.
     static engine::Action* pulse(const engine::Node* node, float factor, float seconds);

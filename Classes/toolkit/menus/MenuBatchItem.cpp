@@ -12,7 +12,7 @@ constexpr engine::Color3 kDisabledColor{150, 150, 150};
 }  // namespace
 
 MenuBatchItem::MenuBatchItem(std::string_view normalFrameName) {
-    setNormalSprite(engine::make<Sprite>(normalFrameName));
+    setNormalSpriteFrame(normalFrameName);
 }
 
 void MenuBatchItem::assignSpriteToMemberSprite(Sprite* sprite, engine::Retained<Sprite>& member) {
@@ -39,6 +39,18 @@ void MenuBatchItem::setSelectedSprite(Sprite* sprite) {
 void MenuBatchItem::setDisabledSprite(Sprite* sprite) {
     assignSpriteToMemberSprite(sprite, disabled_);
     updateImagesVisibility();
+}
+
+void MenuBatchItem::setNormalSpriteFrame(std::string_view frameName) {
+    setNormalSprite(engine::make<Sprite>(frameName));
+}
+
+void MenuBatchItem::setSelectedSpriteFrame(std::string_view frameName) {
+    setSelectedSprite(engine::make<Sprite>(frameName));
+}
+
+void MenuBatchItem::setDisabledSpriteFrame(std::string_view frameName) {
+    setDisabledSprite(engine::make<Sprite>(frameName));
 }
 
 void MenuBatchItem::setNotSelectedStateColor(engine::Color3 color) {
@@ -132,11 +144,11 @@ void MenuBatchItem::stopAllActions() {
 bool MenuBatchItemLoader::setProperty(engine::Node& node, const engine::LayoutProperty& property) const {
     auto& item = static_cast<MenuBatchItem&>(node);
     if (property.name == "normalSpriteFrame")
-        item.setNormalSprite(engine::make<Sprite>(property.value));
+        item.setNormalSpriteFrame(property.value);
     else if (property.name == "selectedSpriteFrame")
-        item.setSelectedSprite(engine::make<Sprite>(property.value));
+        item.setSelectedSpriteFrame(property.value);
     else if (property.name == "disabledSpriteFrame")
-        item.setDisabledSprite(engine::make<Sprite>(property.value));
+        item.setDisabledSpriteFrame(property.value);
     else
         return NodeLoader::setProperty(node, property);
     return true;

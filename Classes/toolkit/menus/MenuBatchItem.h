@@ -27,6 +27,10 @@ public:
     void setNormalSprite(engine::Sprite* sprite);
     void setSelectedSprite(engine::Sprite* sprite);
     void setDisabledSprite(engine::Sprite* sprite);
+    // A new sprite of the sheet's frame.
+    void setNormalSpriteFrame(std::string_view frameName);
+    void setSelectedSpriteFrame(std::string_view frameName);
+    void setDisabledSpriteFrame(std::string_view frameName);
     engine::Sprite* getNormalSprite() const { return normal_; }
     void setNotSelectedStateColor(engine::Color3 color);
     /// In place of the usual click.

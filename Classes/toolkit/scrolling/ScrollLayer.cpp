@@ -83,11 +83,15 @@ void ScrollLayer::scrollToOffsetPointWithDuration(Vec2 offset, float duration, e
         kSampler, [this](float dt) { updateCurrentOffset(dt); }, kSampleSeconds);
     if (duration == 0) return content_->setPosition(initialPoint_ + offset_);
     content_->runAction(actions::sequence({actions::ease(actions::moveTo(duration, initialPoint_ + offset_), ease),
-                                           actions::call([this] { stopAnimations(); })}));
+                                           actions::call([this] { scrollAnimationDidEnd(); })}));
 }
 
 void ScrollLayer::stopAnimations() {
     content_->stopAllActions();
+    scrollAnimationDidEnd();
+}
+
+void ScrollLayer::scrollAnimationDidEnd() {
     updateCurrentOffset(0);
     unschedule(kSampler);
 }

@@ -44,6 +44,8 @@ private:
     engine::Vec2 analyzeLimitsOfOffset(engine::Vec2 offset) const;
     void scrollToOffsetPointWithDuration(engine::Vec2 offset, float duration, eEASE_TYPES ease);
     void updateCurrentOffset(float dt);
+    /// The offset is where the content came to rest, and sampling stops.
+    void scrollAnimationDidEnd();
     void enableScrollMode();
 
     engine::Node* content_ = nullptr;  // the only child

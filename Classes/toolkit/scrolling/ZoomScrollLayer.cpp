@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kClosestFingers = 2;
 constexpr float kScalePerPoint = 0.005f;
+constexpr float kButtonStep = 0.075f;
 
 }  // namespace
 
@@ -16,6 +17,14 @@ void ZoomScrollLayer::zoomWithScaleDeltaAndCenter(float delta, engine::Vec2) {
     setContentScale(std::clamp(before + delta, 1.0f, maxScale_));
     // The offset grows with the scale, so the middle of the view stays put.
     scrollWithDeltaOffsetPoint(getCurrentOffsetPoint() * (getContentScale() - before));
+}
+
+void ZoomScrollLayer::zoomIn() {
+    zoomWithScaleDeltaAndCenter(kButtonStep, {});
+}
+
+void ZoomScrollLayer::zoomOut() {
+    zoomWithScaleDeltaAndCenter(-kButtonStep, {});
 }
 
 void ZoomScrollLayer::onTouchesBegan(engine::Touches touches) {
@@ -38,13 +47,17 @@ void ZoomScrollLayer::onTouchesEnded(engine::Touches touches) {
     if (!pinch_) return ScrollLayer::onTouchesEnded(touches);
     if (std::ranges::find_first_of(touches, pinch_->fingers, {}, &engine::Touch::id, &engine::Touch::id) !=
         touches.end())
-        pinch_.reset();
+        disableZoomMode();
 }
 
 void ZoomScrollLayer::enableZoomMode(engine::Touches touches) {
     disableScrollMode();
     pinch_ = Pinch{.fingers = {touches[0], touches[1]}, .distance = 0, .center = {}};
     engine::log("ZOOM MODE WAS ENABLED!");
+}
+
+void ZoomScrollLayer::disableZoomMode() {
+    pinch_.reset();
 }
 
 void ZoomScrollLayer::followPinch(engine::Touches touches) {

@@ -13,6 +13,9 @@ public:
     bool isNavigationModeEnabled() const { return pinch_ || getIsScrollMode(); }
     /// The centre is where the fingers met; the zoom keeps the middle of the view instead.
     void zoomWithScaleDeltaAndCenter(float delta, engine::Vec2 center);
+    // One step of a zoom button.
+    void zoomIn();
+    void zoomOut();
 
     void onTouchesBegan(engine::Touches touches) override;
     void onTouchesMoved(engine::Touches touches) override;
@@ -26,6 +29,7 @@ private:
     };
 
     void enableZoomMode(engine::Touches touches);
+    void disableZoomMode();
     void followPinch(engine::Touches touches);
 
     std::optional<Pinch> pinch_;

@@ -130,6 +130,19 @@ TEST_F(ScrollLayersTest, AZoomKeepsTheViewOnTheSamePartOfTheWorld) {
     EXPECT_NEAR((view->convertToContentNode(middle) - seen).length(), 0, 0.01f);
 }
 
+TEST_F(ScrollLayersTest, TheZoomButtonsStepBetweenTheWorldsSizeAndTheLimit) {
+    view->zoomOut();
+    EXPECT_FLOAT_EQ(view->getContentScale(), 1);
+    EXPECT_EQ(offset(), Vec2{});
+    view->zoomIn();
+    view->zoomIn();
+    EXPECT_FLOAT_EQ(view->getContentScale(), 1.15f);
+    view->zoomOut();
+    EXPECT_FLOAT_EQ(view->getContentScale(), 1.075f);
+    for (int step = 0; step < 20; ++step) view->zoomIn();
+    EXPECT_FLOAT_EQ(view->getContentScale(), 2);
+}
+
 TEST_F(ScrollLayersTest, WithControlOffNoFingerMovesTheWorld) {
     view->setControlIsEnabled(false);
     stroke({middle, middle + Vec2{3 * ratio, 0}, middle + Vec2{6 * ratio, 0}});
