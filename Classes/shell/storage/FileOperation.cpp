@@ -15,27 +15,38 @@
 
 namespace {
 
-[[noreturn]] void giveUp(const char* message, int exitCode) {
-    std::fputs(message, stderr);
+/// The path is named, or the player could not tell which file to mend or move.
+[[noreturn]] void giveUp(const char* message, const std::string& path, int exitCode) {
+    std::fprintf(stderr, "%s: %s\n", message, path.c_str());
     std::exit(exitCode);
+}
+
+/// "<path>.damaged", or the first of "<path>.damaged.2", ".3", … that is free: every damaged save is kept.
+std::string freeDamagedName(const std::string& path) {
+    std::string name = path + ".damaged";
+    std::error_code error;
+    for (int number = 2; std::filesystem::exists(name, error); ++number)
+        name = path + ".damaged." + std::to_string(number);
+    return name;
 }
 
 std::string readOrGiveUp(const std::string& path) {
     const auto close = [](std::FILE* file) { std::fclose(file); };
     const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "rb"));
-    if (!file) giveUp("File error", 1);
+    if (!file) giveUp("File error", path, 1);
 
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) giveUp("Reading error", 3);
+    if (error) giveUp("Reading error", path, 3);
 
     std::string bytes;
     try {
         bytes.resize(size);
     } catch (const std::exception&) {
-        giveUp("Memory error", 2);
+        std::fputs("Memory error", stderr);
+        std::exit(2);
     }
-    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) giveUp("Reading error", 3);
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) giveUp("Reading error", path, 3);
     return bytes;
 }
 
@@ -70,9 +81,13 @@ std::optional<engine::Dictionary> FileOperation::readDicFromFileWithProtection(c
     auto dictionary = JSONConverter::dictionaryFrom(text);
     if (!dictionary) {
         // Kept aside, so that the next save does not overwrite what might still be recovered.
-        std::filesystem::rename(path, path + ".damaged", error);
-        engine::logError("%s is damaged%s; starting from the defaults", path.c_str(),
-                         error ? "" : " and was set aside as .damaged");
+        const std::string aside = freeDamagedName(path);
+        std::filesystem::rename(path, aside, error);
+        if (error)
+            engine::logError("%s is damaged; starting from the defaults", path.c_str());
+        else
+            engine::logError("%s is damaged and was set aside as %s; starting from the defaults", path.c_str(),
+                             aside.c_str());
     }
     return dictionary;
 }

@@ -15,7 +15,8 @@ public:
     /// A save that fails is logged and leaves the old file whole.
     static void saveDicToFileWithProtection(const engine::Dictionary& dictionary, const std::string& name);
 
-    /// Nothing for a missing file, or for a damaged one, which is set aside as "<name>.damaged".
+    /// Nothing for a missing file, or for a damaged one, which is set aside as "<name>.damaged" (".damaged.2" and on
+    /// when that is taken).
     /// A file that is there but can't be read ends the process: playing on would overwrite it.
     static std::optional<engine::Dictionary> readDicFromFileWithProtection(const std::string& name);
 };

@@ -1,6 +1,8 @@
 #include "shell/storage/FileOperation.h"
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "shell/storage/AppUpdateManager.h"
+#include "shell/storage/JSONConverter.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -47,22 +50,54 @@ TEST_F(SaveFile, HoldsScrambledJsonAndKeepsTheKindsOfItsValues) {
     EXPECT_THAT(bytes, testing::EndsWith("}"));
 }
 
-TEST_F(SaveFile, ADamagedOneIsSetAsideBeforeTheNextSave) {
-    for (std::string damaged : {"", "{\"energy\": \"2", "[1, 2]"}) {
+TEST_F(SaveFile, EveryDamagedOneIsKeptAsideBeforeTheNextSave) {
+    const std::pair<std::string, std::string> damages[] = {
+        {"", "test.db.damaged"}, {"{\"energy\": \"2", "test.db.damaged.2"}, {"[1, 2]", "test.db.damaged.3"}};
+    for (auto [damaged, aside] : damages) {
         FileOperation::encryptionFunc(damaged);
         data.write("test.db", damaged);
         log.errors.clear();
 
         EXPECT_FALSE(load());
-        EXPECT_EQ(log.errors.size(), 1);
+        EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(aside)));
         save({});
-        EXPECT_EQ(bytesOf("test.db.damaged"), damaged);
+    }
+    for (auto [damaged, aside] : damages) {
+        FileOperation::encryptionFunc(damaged);
+        EXPECT_EQ(bytesOf(aside), damaged) << aside;
     }
 }
 
-TEST_F(SaveFile, OneThatCannotBeReadEndsTheProcess) {
+TEST(JsonText, KeepsWhatJsonCanHoldAndSaysWhatItLeavesOut) {
+    LogRecorder log;
+    const Dictionary plain{
+        {"name", "Ж\"\n"}, {"list", Array{1.5, true, engine::Value()}}, {"inner", Dictionary{{"a", 1}}}};
+    Dictionary withPoint = plain;
+    withPoint.set("point", engine::Vec2{1, 2});
+    EXPECT_EQ(JSONConverter::dictionaryFrom(JSONConverter::strFrom(withPoint)), plain);
+    EXPECT_THAT(log.lines, testing::Contains("JSONConverter encountered an unrecognized type"));
+
+    EXPECT_EQ(JSONConverter::dictionaryFrom(R"({"a": "1", "a": "2"})"), (Dictionary{{"a", "2"}}));
+    for (const std::string& text :
+         {std::string("[1, 2]"), std::string("{\"a\":"), std::string("{} x"), std::string("\"a\"")})
+        EXPECT_FALSE(JSONConverter::dictionaryFrom(text)) << text;
+}
+
+TEST_F(SaveFile, OneThatCannotBeReadEndsTheProcessNamingIt) {
     std::filesystem::create_directory(data.path() + "test.db");
-    EXPECT_EXIT(load(), testing::ExitedWithCode(3), "Reading error");
+    EXPECT_EXIT(load(), testing::ExitedWithCode(3), "Reading error: .*/test.db");
+
+    // A socket is there, and nobody can open it as a file.
+    std::filesystem::remove(data.path() + "test.db");
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = data.path() + "test.db";
+    ASSERT_LT(path.size(), sizeof(address.sun_path));
+    path.copy(address.sun_path, path.size());
+    ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    EXPECT_EXIT(load(), testing::ExitedWithCode(1), "File error: .*/test.db");
+    close(socket);
 }
 
 TEST_F(SaveFile, AFullDiskLeavesTheOldOneWhole) {
