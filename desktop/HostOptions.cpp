@@ -2,7 +2,13 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 namespace desktop {
 namespace {
@@ -39,6 +45,18 @@ std::string assetsDirectory() {
     std::string directory = std::string(base ? base : "") + "assets/";
     SDL_free(base);
     return directory;
+}
+
+std::string whyFolderIsNotWritable(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return error.message();
+    std::string probe = (std::filesystem::path(folder) / ".write-test-XXXXXX").string();
+    const int file = mkstemp(probe.data());
+    if (file < 0) return std::strerror(errno);
+    close(file);
+    unlink(probe.c_str());
+    return {};
 }
 
 }  // namespace desktop

@@ -19,4 +19,8 @@ struct HostOptions {
 /// The folder "assets" beside the running program.
 std::string assetsDirectory();
 
+/// Empty when a file can be made in the folder, which is made first when it is missing; else the reason. It tries, as
+/// a save would: the folder's mode alone says nothing to a user who may ignore it.
+std::string whyFolderIsNotWritable(const std::string& folder);
+
 }  // namespace desktop

@@ -21,6 +21,7 @@ constexpr const char* kUsage = R"(Usage: tumblestack [--size WxH] [--lang en|ru]
   --size WxH     the window's size (1280x720)
   --lang en|ru   the language (the system's)
   --data DIR     where progress is saved (the user's data folder)
+  -h, --help     this text
 
 The mouse places bombs and drags the view, the wheel zooms, and Escape goes back.
 )";
@@ -32,9 +33,9 @@ std::string systemLanguage() {
     return language;
 }
 
+// A folder that can't be made or written is as good as none: the game plays on, so the player is told once, here.
 std::string userDataFolder() {
     char* path = SDL_GetPrefPath(nullptr, "Tumblestack");
-    // One that can't be made is as good as a read-only one: the game plays on, and each save says that it failed.
     if (!path) std::fprintf(stderr, "Progress can't be saved: %s. Try --data DIR.\n", SDL_GetError());
     std::string folder = path ? path : "/dev/null";
     SDL_free(path);
@@ -46,6 +47,10 @@ void fillInHost(const desktop::HostOptions& options) {
     host.assetsDirectory = desktop::assetsDirectory();
     host.language = options.language.empty() ? systemLanguage() : options.language;
     host.writableDirectory = options.dataDirectory.empty() ? userDataFolder() : options.dataDirectory;
+    if (host.writableDirectory != "/dev/null")
+        if (const std::string reason = desktop::whyFolderIsNotWritable(host.writableDirectory); !reason.empty())
+            std::fprintf(stderr, "Progress can't be saved in %s: %s. Try --data DIR.\n", host.writableDirectory.c_str(),
+                         reason.c_str());
     engine::seedRandom(std::random_device{}());
 }
 
@@ -69,7 +74,7 @@ void run(desktop::GlWindow& window, desktop::StandInStore& store) {
 int main(int argc, char** argv) {
     desktop::HostOptions options;
     for (int i = 1; i < argc; i += 2) {
-        const bool help = std::string_view(argv[i]) == "--help";
+        const bool help = std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h";
         if (!help && i + 1 < argc && options.set(argv[i], argv[i + 1])) continue;
         if (!help && i + 1 < argc)
             std::fprintf(stderr, "tumblestack: %s %s: no such option or value\n\n", argv[i], argv[i + 1]);

@@ -97,6 +97,35 @@ EscapeGoesBackAndSigtermSaves() {
     [[ -s $work/data/player_progress.db ]] || fail "nothing was saved"
 }
 
+HelpHasAShortName() {
+    local option
+    for option in -h --help; do
+        "$build/tumblestack" $option >"$log" 2>"$work/errors" || fail "$option ended with $?"
+        grep -q '^Usage: tumblestack' "$log" && [[ ! -s $work/errors ]] || fail "$option gave no usage text"
+    done
+}
+
+# Root may write anywhere its mode forbids, so the folders are ones that nobody can write in: one under a file,
+# and one of the kernel's.
+AnUnwritableDataFolderIsSaidOnceAtStart() {
+    local data
+    start_display
+    : >"$work/file"
+    for data in "$work/file/data" /proc/self; do
+        "$build/tumblestack" --size $size --lang en --data "$data" &>"$log" &
+        game=$!
+        await "Menu Scene On Enter"
+        kill -TERM "$game"
+        wait "$game" || fail "the game ended with $?"
+        game=''
+        (($(grep -c "Progress can't be saved in $data" "$log") == 1)) || fail "$data was not said once"
+    done
+    "$build/tumblestack" --size $size --lang en --data "$work/data" &>"$log" &
+    game=$!
+    await "Menu Scene On Enter"
+    ! logged "can't be saved" || fail "a writable folder was said to be unwritable"
+}
+
 NoDisplayIsSaidPlainly() {
     expect_refusal "can't open its window" "$build/tumblestack"
 }
