@@ -41,13 +41,14 @@ void PlatformParams::setPTM_current(float ratio) {
 }
 
 void PlatformParams::pushLevelDependetData() {
-    savedPtmCurrent_ = ptmCurrent_;
-    savedGameWorldSize_ = gameWorldSize_;
+    saved_ = LevelDependentData{ptmCurrent_, gameWorldSize_};
 }
 
 void PlatformParams::popLevelDependentData() {
-    setPTM_current(savedPtmCurrent_);
-    setGameWorldSize(savedGameWorldSize_);
+    // Nothing kept yet: a ratio of 0 would make every conversion divide by zero.
+    if (!saved_) return;
+    setPTM_current(saved_->ptmCurrent);
+    setGameWorldSize(saved_->gameWorldSize);
 }
 
 void PlatformParams::initResourcesPathes(const std::string& directory) const {

@@ -2,6 +2,7 @@
 
 #include <box2d/b2_math.h>
 
+#include <optional>
 #include <string>
 
 #include "core/Geometry.h"
@@ -35,7 +36,8 @@ public:
     const char* getLocalizationSuffix() const { return language_; }
 
     void printDescription() const;
-    /// Keeps the ratio and the game-world size, for `popLevelDependentData` to put back.
+    /// Keeps the ratio and the game-world size, for `popLevelDependentData` to put back; before any push it changes
+    /// nothing.
     void pushLevelDependetData();
     void popLevelDependentData();
 
@@ -83,6 +85,9 @@ private:
     engine::Size gameWorldSize_;
     engine::Size interfaceSize_;
     engine::Size windowSize_;
-    float savedPtmCurrent_ = 0;
-    engine::Size savedGameWorldSize_;
+    struct LevelDependentData {
+        float ptmCurrent;
+        engine::Size gameWorldSize;
+    };
+    std::optional<LevelDependentData> saved_;  // none before the first push
 };

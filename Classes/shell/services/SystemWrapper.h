@@ -18,6 +18,6 @@ public:
     static void turnMultiTouchON() {}
     static void turnMultiTouchOFF() {}
     static void openURL(const std::string& /*address*/) {}
-    /// The activity clears nothing on its own; the game cancels its alarms one by one.
+    /// Only asks whether the activity has such a method, and calls nothing: the game cancels its alarms one by one.
     static void removeAllLocalNotifications();
 };

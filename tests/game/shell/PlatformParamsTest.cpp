@@ -39,4 +39,21 @@ TEST_F(DeviceProfile, ALevelsRatioScalesTheWorldButNotTheInterface) {
     EXPECT_LT((PlatformParams::convertToBox2D({928, 180}) - b2Vec2(-2, 3)).Length(), 1e-5);
 }
 
+TEST_F(DeviceProfile, PoppingPutsBackWhatWasPushedAndNothingBefore) {
+    PlatformParams* profile = PlatformParams::sharedInstance();
+    profile->setPTM_current(36);
+    profile->setGameWorldSize({2000, 720});
+    profile->popLevelDependentData();
+    EXPECT_FLOAT_EQ(PlatformParams::PTM_Ratio_Current(), 36);
+    EXPECT_EQ(profile->getGameWorldSize(), (engine::Size{2000, 720}));
+
+    profile->pushLevelDependetData();
+    profile->setPTM_current(50);
+    profile->setGameWorldSize({3000, 720});
+    profile->popLevelDependentData();
+    EXPECT_FLOAT_EQ(PlatformParams::PTM_Ratio_Current(), 36);
+    EXPECT_FLOAT_EQ(PlatformParams::PHYSIC_SKINS_Scale(), 0.75f);
+    EXPECT_EQ(profile->getGameWorldSize(), (engine::Size{2000, 720}));
+}
+
 }  // namespace
