@@ -7,6 +7,7 @@
 #include "shell/PlatformParams.h"
 #include "shell/ResourcesManager.h"
 #include "skeleton/Skeleton.h"
+#include "toolkit/layout/MultiResolutionScaling.h"
 
 using engine::Node;
 
@@ -54,9 +55,9 @@ void scaleToFit(Node* node, engine::Size size) {
 }
 
 void setSizeWithPlatformCorners(engine::NineSliceSprite* sprite, engine::Size size) {
-    const float scale = std::min(PlatformParams::PLATFORM_Scale(), 1.0f);
-    sprite->setScale(scale);
-    sprite->setContentSize(size / scale);
+    sprite->setScale(1);  // the rule scales by a factor, and this may be sized again
+    sprite->setContentSize(size);
+    MultiResolutionScaling::applyScaleToScale9SpriteIfNeeded(sprite, PlatformParams::PLATFORM_Scale());
 }
 
 engine::Skeleton* addMenuFigure(Node* holder, std::string_view name, engine::Vec2 origin) {

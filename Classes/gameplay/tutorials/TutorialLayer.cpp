@@ -98,8 +98,9 @@ void TutorialLayer::setTutorialText(std::string_view text) {
                      textBoxLabel_->getContentSize().height + 2 * fontSize};
     auto* back = textBoxNode_->getChildByTag<engine::NineSliceSprite>(kTextBackTag);
     if (back) {
-        // Never smaller than the back's corners, drawn at the platform scale.
-        const float corners = std::min(PlatformParams::PLATFORM_Scale(), 1.0f);
+        // Never smaller than the back's corners, as this screen draws them.
+        setSizeWithPlatformCorners(back, box);
+        const float corners = back->getScale();
         const engine::Insets& insets = back->getInsets();
         if (const float least = (insets.left + insets.right) * corners; box.width < least) box.width = least * 1.05f;
         if (const float least = (insets.top + insets.bottom) * corners; box.height < least) box.height = least * 1.05f;

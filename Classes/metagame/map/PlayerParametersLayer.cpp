@@ -8,6 +8,7 @@
 #include "shell/PlatformParams.h"
 #include "shell/TimeComponents.h"
 #include "toolkit/Widgets.h"
+#include "toolkit/layout/MultiResolutionScaling.h"
 
 namespace {
 
@@ -77,9 +78,8 @@ void PlayerParametersLayer::adjustToCurrentResolution() {
 }
 
 void PlayerParametersLayer::applySmallScaleToScaled9Sprite(engine::NineSliceSprite* sprite, float scale) {
-    const engine::Size size = sprite->getContentSize();
-    sprite->setScale(scale);
-    sprite->setContentSize(size / scale);
+    sprite->setScale(1);  // the scale becomes the given one, whatever the layout gave
+    MultiResolutionScaling::applyScaleToScale9SpriteIfNeeded(sprite, scale);
 }
 
 void PlayerParametersLayer::fixSlidersMaxValues() {

@@ -2,6 +2,7 @@
 #include "shell/ResourcesManager.h"
 #include "skeleton/Skeleton.h"
 #include "support/TouchTest.h"
+#include "toolkit/Widgets.h"
 #include "toolkit/layout/MultiResolutionScaling.h"
 #include "toolkit/menus/ClickableLayer.h"
 #include "toolkit/menus/SpineAnimatedButton.h"
@@ -167,6 +168,26 @@ TEST_F(SmallWidgetsTest, EachKindOfNodeInALayoutIsScaledByItsOwnFactor) {
     EXPECT_FLOAT_EQ(label->getScaleX(), 0.75f);
     EXPECT_EQ(panel->getContentSize(), (engine::Size{400, 200}));
     EXPECT_FLOAT_EQ(panel->getScaleX(), 0.5f);
+}
+
+/// A screen two thirds of the normal art's height, where panels draw their corners smaller.
+class SmallScreenPanels : public GameTest {
+protected:
+    SmallScreenPanels() : GameTest({.host = {.width = 480, .height = 320}}) {
+        ResourcesManager::sharedManager()->loadMenuWindowsResources();
+    }
+};
+
+TEST_F(SmallScreenPanels, KeepTheirSizeWhileTheirCornersShrinkHoweverOftenTheyAreResized) {
+    const float small = PlatformParams::PLATFORM_Scale();
+    ASSERT_LT(small, 1);
+    auto* panel = engine::make<engine::NineSliceSprite>("button_wide_green.png");
+    for (int time = 0; time < 2; ++time) {
+        setSizeWithPlatformCorners(panel, {200, 100});
+        EXPECT_FLOAT_EQ(panel->getScaleX(), small);
+        EXPECT_FLOAT_EQ(panel->getContentSize().width * panel->getScaleX(), 200);
+        EXPECT_FLOAT_EQ(panel->getContentSize().height * panel->getScaleY(), 100);
+    }
 }
 
 }  // namespace
