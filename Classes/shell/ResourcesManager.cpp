@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/Text.h"
+#include "metagame/progress/GameProgress.h"
 #include "physics/bodies/ShapeCache.h"
 #include "platform/FileCache.h"
 #include "render/FrameCache.h"
@@ -13,19 +14,18 @@ using engine::format;
 
 namespace {
 
-/// The words by which a location's files are named.
+/// The words by which a location's files are named, beside the progress record's own word for the scenery.
 struct LocationNames {
     eLOCATION_TYPE location;
-    const char* scenery;
     const char* objects;
     const char* chapterPicture;
 };
 
 constexpr LocationNames kLocationNames[] = {
-    {eLOCATION_TYPE::Usa, "usa", "usa", "chapter_usa"},
-    {eLOCATION_TYPE::GreatBritain, "great_britain", "greatbritain", "chapter_gb"},
-    {eLOCATION_TYPE::China, "china", "china", "chapter_china"},
-    {eLOCATION_TYPE::Arabic, "arabic", "arabic", ""},
+    {eLOCATION_TYPE::Usa, "usa", "chapter_usa"},
+    {eLOCATION_TYPE::GreatBritain, "greatbritain", "chapter_gb"},
+    {eLOCATION_TYPE::China, "china", "chapter_china"},
+    {eLOCATION_TYPE::Arabic, "arabic", ""},
 };
 
 // The sheets, by their files' common name, and the pictures that the menus and every level share.
@@ -43,7 +43,13 @@ constexpr const char* kShapeFiles[] = {
 LocationNames namesOf(eLOCATION_TYPE location) {
     for (const LocationNames& names : kLocationNames)
         if (names.location == location) return names;
-    return {location, "", "", ""};
+    return {location, "", ""};
+}
+
+/// Empty for no location.
+const char* sceneryOf(eLOCATION_TYPE location) {
+    const char* word = GameProgress::getLocationNameFromLocationType(location);
+    return word ? word : "";
 }
 
 const char* daySuffix(eDayTime dayTime) {
@@ -51,11 +57,11 @@ const char* daySuffix(eDayTime dayTime) {
 }
 
 std::string pathToLocationsMap(eLOCATION_TYPE location, eDayTime dayTime) {
-    return format("menu/location_%s%s", namesOf(location).scenery, daySuffix(dayTime));
+    return format("menu/location_%s%s", sceneryOf(location), daySuffix(dayTime));
 }
 
 std::string pathToLocationsGameWorld(eLOCATION_TYPE location, eDayTime dayTime) {
-    return format("locations/%s_game_world%s", namesOf(location).scenery, dayTime == eDayTime::Day ? "" : "_night");
+    return format("locations/%s_game_world%s", sceneryOf(location), dayTime == eDayTime::Day ? "" : "_night");
 }
 
 std::string pathToGameObjectLocationSpecific(eLOCATION_TYPE location) {

@@ -49,19 +49,18 @@ constexpr std::pair<eHumanSoundType, const char*> kVoices[] = {
     {eHumanSoundType::Die, "die"}, {eHumanSoundType::Shield, "shield"},
 };
 
-constexpr std::pair<eLOCATION_TYPE, const char*> kTunes[] = {
-    {eLOCATION_TYPE::Usa, "usa"},
-    {eLOCATION_TYPE::GreatBritain, "great_britain"},
-    {eLOCATION_TYPE::China, "china"},
-    {eLOCATION_TYPE::Arabic, "arabic"},
-};
-
 /// Empty for a key that the table lacks.
 template <class Key, size_t Count>
 const char* wordFor(const std::pair<Key, const char*> (&table)[Count], Key wanted) {
     for (const auto& [key, word] : table)
         if (key == wanted) return word;
     return "";
+}
+
+/// Empty for no location; the files are named by the progress record's words.
+const char* locationWord(eLOCATION_TYPE location) {
+    const char* word = GameProgress::getLocationNameFromLocationType(location);
+    return word ? word : "";
 }
 
 std::string explosionSound(const char* bomb) {
@@ -77,7 +76,7 @@ std::string reporterSound(const char* voice) {
 }
 
 std::string protestSound(eLOCATION_TYPE location, const char* voice) {
-    const char* place = location == eLOCATION_TYPE::GreatBritain ? "britain" : wordFor(kTunes, location);
+    const char* place = location == eLOCATION_TYPE::GreatBritain ? "britain" : locationWord(location);
     return format("human_sounds/Gameplay_human_%s_%s.mp3", place, voice);
 }
 
@@ -135,7 +134,7 @@ void SoundManager::startPlayingMenuMusic() {
 }
 
 std::string SoundManager::backgroundMusicNameForLocationType(eLOCATION_TYPE location) {
-    return kGameplayFolder + format("back_music/backmusic_%s.mp3", wordFor(kTunes, location));
+    return kGameplayFolder + format("back_music/backmusic_%s.mp3", locationWord(location));
 }
 
 void SoundManager::startPlayingGameWorldMusic(eLOCATION_TYPE location) {
