@@ -1,4 +1,10 @@
+#include <SDL_mixer.h>
+
+#include <functional>
+
+#include "gameplay/GameDirector.h"
 #include "platform/Host.h"
+#include "playtest/GameState.h"
 #include "render/FrameCache.h"
 #include "render/TextureCache.h"
 #include "shell/SoundManager.h"
@@ -73,12 +79,111 @@ TEST_F(Services, AGameSoundPlaysOncePerSecondAndAnInterfaceSoundAlways) {
     SoundManager* sounds = SoundManager::sharedManger();
     EXPECT_NE(sounds->playbombPlacedSound(), SoundManager::kNoSound);
     EXPECT_EQ(sounds->playbombPlacedSound(), SoundManager::kNoSound);
-    for (const int seconds : {1, -3600}) {
+    for (const int seconds : {1, 1, -3600}) {
         game.moveClock(seconds);
-        EXPECT_NE(sounds->playbombPlacedSound(), SoundManager::kNoSound);
+        EXPECT_NE(sounds->playbombPlacedSound(), SoundManager::kNoSound) << seconds;
+        EXPECT_EQ(sounds->playbombPlacedSound(), SoundManager::kNoSound) << seconds;
         EXPECT_NE(sounds->playButtonClickSound(), SoundManager::kNoSound);
         EXPECT_NE(sounds->playButtonClickSound(), SoundManager::kNoSound);
     }
+}
+
+TEST_F(Services, EachSoundOfTheGamePlaysItsOwnFile) {
+    using enum eBombTypes;
+    using enum eHumanSoundType;
+    SoundManager* sounds = SoundManager::sharedManger();
+    const std::pair<std::function<SoundManager::SoundId()>, std::string> cases[] = {
+        {[&] { return sounds->playStartGameSound(); }, "sounds/menu_start.mp3"},
+        {[&] { return sounds->playButtonClickSound(); }, "sounds/interface/button_click.mp3"},
+        {[&] { return sounds->playLotteryRotate(); }, "sounds/interface/roulette_rotate.mp3"},
+        {[&] { return sounds->playLotteryWinSound(); }, "sounds/interface/roulette_win.mp3"},
+        {[&] { return sounds->playWinLoseSound(true); }, "sounds/interface/interface_win_window.mp3"},
+        {[&] { return sounds->playWinLoseSound(false); }, "sounds/interface/interface_lose_window.mp3"},
+        {[&] { return sounds->playSoundOfWinStarNumbered(2); }, "sounds/interface/win_star2.mp3"},
+        {[&] { return sounds->playBuildingWasBuiltSound(); }, "sounds/interface/map_building_built.mp3"},
+        {[&] { return sounds->playContratChangedStatusSound(); }, "sounds/interface/map_contract_change_status.mp3"},
+        {[&] { return sounds->playSoundOfElixirUsing(); }, "sounds/interface/interface_elixir_use.mp3"},
+        {[&] { return sounds->playBuildingProfitCollectSound(); }, "sounds/interface/map_building_profit_collect.mp3"},
+        {[&] { return sounds->playMapPathTraceSound(); }, "sounds/interface/map_path_trace.mp3"},
+        {[&] { return sounds->playNewLocationOpenningSound(eLOCATION_TYPE::GreatBritain); },
+         "sounds/interface/map_briton_appearance.mp3"},
+        {[&] { return sounds->playNewLocationOpenningSound(eLOCATION_TYPE::China); },
+         "sounds/interface/map_\u0441hinese_appearance.mp3"},
+        {[&] { return sounds->playNewLocationOpenningSound(eLOCATION_TYPE::Arabic); },
+         "sounds/interface/map_arab_appearance.mp3"},
+        {[&] { return sounds->playbombPlacedSound(); }, "sounds/gameplay/others/placing_of_bomb.mp3"},
+        {[&] { return sounds->playInventoryChangeSound(); }, "sounds/gameplay/others/inventory_change_bomb.mp3"},
+        {[&] { return sounds->playBombExplosionSound(Default); },
+         "sounds/gameplay/explosion_sounds/bomb_default_explosion.mp3"},
+        {[&] { return sounds->playBombExplosionSound(Powerful); },
+         "sounds/gameplay/explosion_sounds/bomb_powerfull_explosion.mp3"},
+        {[&] { return sounds->playBombExplosionSound(Vacuum); },
+         "sounds/gameplay/explosion_sounds/bomb_vacuum_explosion.mp3"},
+        {[&] { return sounds->playBombExplosionSound(Fire); },
+         "sounds/gameplay/explosion_sounds/bomb_fire_explosion.mp3"},
+        {[&] { return sounds->playBombExplosionSound(Shrapnel); },
+         "sounds/gameplay/explosion_sounds/bomb_shrapnel_explosion.mp3"},
+        {[&] { return sounds->playBombExplosionSound(Freeze); },
+         "sounds/gameplay/explosion_sounds/bomb_freeze_explosion.mp3"},
+        {[&] { return sounds->playBombExplosionSound(Laser); },
+         "sounds/gameplay/explosion_sounds/bomb_laser_explosion.mp3"},
+        {[&] { return sounds->playBombExplosionSound(Super); },
+         "sounds/gameplay/explosion_sounds/super_bomb_explosion.mp3"},
+        {[&] { return sounds->playBombExplosionSound(BarrelFire); },
+         "sounds/gameplay/explosion_sounds/bomb_barrel_explosion.mp3"},
+        {[&] { return sounds->playBombExplosionSound(BarrelBoxEffect); },
+         "sounds/gameplay/explosion_sounds/bomb_barrel_explosion.mp3"},
+        {[&] { return sounds->playBeerBarrelDestroySound(); }, "sounds/gameplay/others/beer_barrel_destroy.mp3"},
+        {[&] { return sounds->playBonuseSound(); }, "sounds/gameplay/others/bonus_box_hit.mp3"},
+        {[&] { return sounds->playBurningSound(); }, "sounds/gameplay/beam_sound/beam_burning.mp3"},
+        {[&] { return sounds->playBonusUseSound(eBonusTypes::Earthquake); },
+         "sounds/gameplay/bonuses/bonuse_use_earthquake.mp3"},
+        {[&] { return sounds->playBonusUseSound(eBonusTypes::BombUpgrade); },
+         "sounds/gameplay/bonuses/bonuse_use_bomb_uprgade.mp3"},
+        {[&] { return sounds->playMainHeroAppearanceInGameWorld(); },
+         "sounds/gameplay/others/Gameplay_character_move.mp3"},
+        {[&] { return sounds->playSuccessLineDrawingInGameWorld(); },
+         "sounds/gameplay/others/Gameplay_dottedLine_move.mp3"},
+        {[&] { return sounds->playReporterHumanSoundWithType(Cry); },
+         "sounds/gameplay/human_sounds/Gameplay_reporter_cry.mp3"},
+        {[&] { return sounds->playReporterHumanSoundWithType(Strike); },
+         "sounds/gameplay/human_sounds/Gameplay_reporter_strike.mp3"},
+        {[&] { return sounds->playReporterHumanSoundWithType(Fear); },
+         "sounds/gameplay/human_sounds/Gameplay_reporter_fear.mp3"},
+        {[&] { return sounds->playReporterHumanSoundWithType(Die); },
+         "sounds/gameplay/human_sounds/Gameplay_reporter_die.mp3"},
+        {[&] { return sounds->playReporterHumanSoundWithType(Shield); },
+         "sounds/gameplay/human_sounds/Gameplay_reporter_shield.mp3"},
+        {[&] { return sounds->playProtestHumanSoundWithType(Cry); },
+         "sounds/gameplay/human_sounds/Gameplay_human_usa_cry.mp3"},
+        {[&] { return sounds->playProtestHumanSoundWithType(Die); },
+         "sounds/gameplay/human_sounds/Gameplay_human_usa_die.mp3"},
+        {[&] {
+             progress().currentPlayingChapterNumber = 2;
+             return sounds->playProtestHumanSoundWithType(Strike);
+         },
+         "sounds/gameplay/human_sounds/Gameplay_human_britain_strike.mp3"},
+        {[&] {
+             progress().currentPlayingChapterNumber = 5;
+             return sounds->playProtestHumanSoundWithType(Fear);
+         },
+         "sounds/gameplay/human_sounds/Gameplay_human_china_fear.mp3"},
+    };
+    for (const auto& [play, file] : cases) {
+        game.moveClock(1);  // two kinds share a file, which plays once a second
+        game.forgetSounds();
+        EXPECT_NE(play(), SoundManager::kNoSound) << file;
+        EXPECT_THAT(game.effectsPlayed(), ElementsAre(file)) << file;
+    }
+
+    game.moveClock(1);
+    game.forgetSounds();
+    for (const eBombTypes silent : {BarrelBlast, BarrelBoxBlast})
+        EXPECT_EQ(sounds->playBombExplosionSound(silent), SoundManager::kNoSound);
+    EXPECT_EQ(sounds->playNewLocationOpenningSound(eLOCATION_TYPE::Usa), SoundManager::kNoSound);
+    EXPECT_EQ(sounds->playBonusUseSound(eBonusTypes::Shield), SoundManager::kNoSound);
+    EXPECT_THAT(game.effectsPlayed(), testing::IsEmpty());
+    EXPECT_THAT(log.lines, testing::Contains("ERROR. Can't play sound for such location type."));
 }
 
 TEST_F(Services, BeamSoundsTakeTheirVariantsInTurn) {
@@ -95,12 +200,52 @@ TEST_F(Services, BeamSoundsTakeTheirVariantsInTurn) {
 
 TEST_F(Services, EverySoundOfALevelExistsInEveryLocation) {
     using enum eLOCATION_TYPE;
-    for (const auto location : {Usa, GreatBritain, China, Arabic}) {
+    for (const auto& [location, tune] :
+         {std::pair{Usa, "usa"}, {GreatBritain, "great_britain"}, {China, "china"}, {Arabic, "arabic"}}) {
+        game.forgetSounds();
         SoundManager::sharedManger()->preloadLevelSounds(location);
         SoundManager::sharedManger()->startPlayingGameWorldMusic(location);
+        EXPECT_THAT(game.tunesPlayed(),
+                    ElementsAre(std::string("sounds/gameplay/back_music/backmusic_") + tune + ".mp3"));
         EXPECT_EQ(SoundManager::sharedManger()->playNewLocationOpenningSound(location) == SoundManager::kNoSound,
                   location == Usa);
     }
+}
+
+TEST_F(Services, TheMenuGreetsThePlayerAndEachPlaceHasItsTune) {
+    game.launch();
+    ASSERT_TRUE(game.waitUntil([] { return playtest::stateValue("scene") == "menu"; }));
+    EXPECT_THAT(game.tunesPlayed(), ElementsAre("sounds/menu_music.mp3"));
+    EXPECT_THAT(game.effectsPlayed(), ElementsAre("sounds/menu_start.mp3"));
+
+    for (const auto& [chapter, tune] : {std::pair{0, "usa"}, {3, "great_britain"}, {4, "china"}}) {
+        game.forgetSounds();
+        game.startLevel(chapter, 1);
+        EXPECT_THAT(game.tunesPlayed(),
+                    ElementsAre(std::string("sounds/gameplay/back_music/backmusic_") + tune + ".mp3"));
+    }
+    game.forgetSounds();
+    GameDirector::sharedDirector()->backToMap();
+    game.wait(1);
+    EXPECT_THAT(game.tunesPlayed(), ElementsAre("sounds/menu_music.mp3"));
+}
+
+TEST_F(Services, TheSoundSwitchSilencesEffectsAndMusicWhileTheTuneGoesOn) {
+    player().setSoundEnabled(false);
+    SoundManager::sharedManger()->startPlayingMenuMusic();
+    ASSERT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_EQ(Mix_Volume(-1, -1), 0);
+
+    progress().applySoundEnabled(true);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME);
+
+    progress().applySoundEnabled(false);
+    EXPECT_FALSE(player().getSoundEnabled());
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_EQ(Mix_Volume(-1, -1), 0);
 }
 
 TEST_F(Services, OnlyOneLocationsArtIsLoadedAtATime) {
