@@ -12,6 +12,7 @@
 #include "scene/ParticleSystem.h"
 #include "scene/RenderTexture.h"
 #include "support/EngineTest.h"
+#include "ui/BitmapLabel.h"
 #include "ui/ControlButton.h"
 #include "ui/TtfLabel.h"
 
@@ -156,6 +157,38 @@ TEST_F(DrawingTest, TextWrapsAtSpacesAndIsDrawnInsideItsLabel) {
                 ++(label->containsWorldPoint({x + 0.5f, y + 0.5f}) ? inside : outside);
     EXPECT_GT(inside, 400);
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(DrawingTest, ABitmapLabelDrawsEachLetterFromItsPlaceOnThePageInOrder) {
+    flag();
+    std::ofstream(pathOf("flag.fnt")) << "common lineHeight=10\npage id=0 file=\"flag.png\"\n"
+                                         "char id=65 x=0 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=10\n"
+                                         "char id=66 x=0 y=10 width=10 height=10 xoffset=0 yoffset=0 xadvance=10\n";
+    auto* label = place(make<BitmapLabel>("AB", "flag.fnt"), {160, 120});
+    EXPECT_EQ(label->getContentSize(), (Size{20, 10}));
+
+    // The red letter A, then the blue B, each where the label stands.
+    const auto columnsOf = [&](Color4 colour) {
+        const auto pixels = frame();
+        std::vector<int> columns;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (pixels[(kHeight - 1 - y) * kWidth + x] == colour) {
+                    EXPECT_TRUE(label->containsWorldPoint({x + 0.5f, y + 0.5f})) << x << " " << y;
+                    columns.push_back(x);
+                }
+        return columns;
+    };
+    std::vector<int> red = columnsOf(kRed), blue = columnsOf(kBlue);
+    ASSERT_EQ(red.size(), 100);
+    ASSERT_EQ(blue.size(), 100);
+    EXPECT_LT(std::ranges::max(red), std::ranges::min(blue));
+
+    label->setString("BA");
+    red = columnsOf(kRed);
+    blue = columnsOf(kBlue);
+    ASSERT_EQ(red.size(), 100);
+    EXPECT_LT(std::ranges::max(blue), std::ranges::min(red));
 }
 
 TEST_F(DrawingTest, AdditiveParticlesWeighTheirAlphaOnceAndDieOut) {
