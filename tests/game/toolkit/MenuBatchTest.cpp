@@ -63,6 +63,14 @@ TEST_F(MenuBatchTest, AButtonActsWhereTheFingerIsLifted) {
     EXPECT_EQ(catcher->caught, 0);
 }
 
+TEST_F(MenuBatchTest, AButtonWithoutASoundOfItsOwnClicks) {
+    item(0)->setActionSound({});
+    game.forgetSounds();
+    stroke({left, left});
+    EXPECT_EQ(activated, std::vector<std::string>{"left"});
+    EXPECT_THAT(game.effectsPlayed(), testing::ElementsAre("sounds/interface/button_click.mp3"));
+}
+
 TEST_F(MenuBatchTest, AButtonShowsItsStateByItsTint) {
     const auto tint = [this] { return item(0)->getNormalSprite()->getColor(); };
     EXPECT_EQ(tint(), (engine::Color3{255, 255, 255}));

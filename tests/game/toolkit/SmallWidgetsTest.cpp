@@ -120,16 +120,20 @@ TEST_F(SmallWidgetsTest, ASkeletalButtonDimsWhilePressedAndActsWhenReleasedOnIt)
     move(0, between);
     EXPECT_EQ(tint(), white);
     move(0, first);
+    game.forgetSounds();
     up(0, first);
     EXPECT_EQ(tint(), white);
     EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(game.effectsPlayed(), testing::ElementsAre("sounds/interface/button_click.mp3"));
 
+    game.forgetSounds();
     stroke({first, between});
     down(0, first);
     up(0, between);  // lifted elsewhere with no move between
     EXPECT_EQ(tint(), white);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(catcher->caught, 0);
+    EXPECT_THAT(game.effectsPlayed(), testing::IsEmpty());
 
     button->setEnabled(false);
     stroke({first, first});
