@@ -43,8 +43,7 @@ std::string readOrGiveUp(const std::string& path) {
     try {
         bytes.resize(size);
     } catch (const std::exception&) {
-        std::fputs("Memory error", stderr);
-        std::exit(2);
+        giveUp("Memory error", path, 2);
     }
     if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) giveUp("Reading error", path, 3);
     return bytes;
