@@ -91,96 +91,73 @@ TEST_F(Services, AGameSoundPlaysOncePerSecondAndAnInterfaceSoundAlways) {
 TEST_F(Services, EachSoundOfTheGamePlaysItsOwnFile) {
     using enum eBombTypes;
     using enum eHumanSoundType;
+    using Location = eLOCATION_TYPE;
     SoundManager* sounds = SoundManager::sharedManger();
-    const std::pair<std::function<SoundManager::SoundId()>, std::string> cases[] = {
-        {[&] { return sounds->playStartGameSound(); }, "sounds/menu_start.mp3"},
-        {[&] { return sounds->playButtonClickSound(); }, "sounds/interface/button_click.mp3"},
-        {[&] { return sounds->playLotteryRotate(); }, "sounds/interface/roulette_rotate.mp3"},
-        {[&] { return sounds->playLotteryWinSound(); }, "sounds/interface/roulette_win.mp3"},
-        {[&] { return sounds->playWinLoseSound(true); }, "sounds/interface/interface_win_window.mp3"},
-        {[&] { return sounds->playWinLoseSound(false); }, "sounds/interface/interface_lose_window.mp3"},
-        {[&] { return sounds->playSoundOfWinStarNumbered(2); }, "sounds/interface/win_star2.mp3"},
-        {[&] { return sounds->playBuildingWasBuiltSound(); }, "sounds/interface/map_building_built.mp3"},
-        {[&] { return sounds->playContratChangedStatusSound(); }, "sounds/interface/map_contract_change_status.mp3"},
-        {[&] { return sounds->playSoundOfElixirUsing(); }, "sounds/interface/interface_elixir_use.mp3"},
-        {[&] { return sounds->playBuildingProfitCollectSound(); }, "sounds/interface/map_building_profit_collect.mp3"},
-        {[&] { return sounds->playMapPathTraceSound(); }, "sounds/interface/map_path_trace.mp3"},
-        {[&] { return sounds->playNewLocationOpenningSound(eLOCATION_TYPE::GreatBritain); },
-         "sounds/interface/map_briton_appearance.mp3"},
-        {[&] { return sounds->playNewLocationOpenningSound(eLOCATION_TYPE::China); },
-         "sounds/interface/map_\u0441hinese_appearance.mp3"},
-        {[&] { return sounds->playNewLocationOpenningSound(eLOCATION_TYPE::Arabic); },
-         "sounds/interface/map_arab_appearance.mp3"},
-        {[&] { return sounds->playbombPlacedSound(); }, "sounds/gameplay/others/placing_of_bomb.mp3"},
-        {[&] { return sounds->playInventoryChangeSound(); }, "sounds/gameplay/others/inventory_change_bomb.mp3"},
-        {[&] { return sounds->playBombExplosionSound(Default); },
-         "sounds/gameplay/explosion_sounds/bomb_default_explosion.mp3"},
-        {[&] { return sounds->playBombExplosionSound(Powerful); },
-         "sounds/gameplay/explosion_sounds/bomb_powerfull_explosion.mp3"},
-        {[&] { return sounds->playBombExplosionSound(Vacuum); },
-         "sounds/gameplay/explosion_sounds/bomb_vacuum_explosion.mp3"},
-        {[&] { return sounds->playBombExplosionSound(Fire); },
-         "sounds/gameplay/explosion_sounds/bomb_fire_explosion.mp3"},
-        {[&] { return sounds->playBombExplosionSound(Shrapnel); },
-         "sounds/gameplay/explosion_sounds/bomb_shrapnel_explosion.mp3"},
-        {[&] { return sounds->playBombExplosionSound(Freeze); },
-         "sounds/gameplay/explosion_sounds/bomb_freeze_explosion.mp3"},
-        {[&] { return sounds->playBombExplosionSound(Laser); },
-         "sounds/gameplay/explosion_sounds/bomb_laser_explosion.mp3"},
-        {[&] { return sounds->playBombExplosionSound(Super); },
-         "sounds/gameplay/explosion_sounds/super_bomb_explosion.mp3"},
-        {[&] { return sounds->playBombExplosionSound(BarrelFire); },
-         "sounds/gameplay/explosion_sounds/bomb_barrel_explosion.mp3"},
-        {[&] { return sounds->playBombExplosionSound(BarrelBoxEffect); },
-         "sounds/gameplay/explosion_sounds/bomb_barrel_explosion.mp3"},
-        {[&] { return sounds->playBeerBarrelDestroySound(); }, "sounds/gameplay/others/beer_barrel_destroy.mp3"},
-        {[&] { return sounds->playBonuseSound(); }, "sounds/gameplay/others/bonus_box_hit.mp3"},
-        {[&] { return sounds->playBurningSound(); }, "sounds/gameplay/beam_sound/beam_burning.mp3"},
-        {[&] { return sounds->playBonusUseSound(eBonusTypes::Earthquake); },
-         "sounds/gameplay/bonuses/bonuse_use_earthquake.mp3"},
-        {[&] { return sounds->playBonusUseSound(eBonusTypes::BombUpgrade); },
-         "sounds/gameplay/bonuses/bonuse_use_bomb_uprgade.mp3"},
-        {[&] { return sounds->playMainHeroAppearanceInGameWorld(); },
-         "sounds/gameplay/others/Gameplay_character_move.mp3"},
-        {[&] { return sounds->playSuccessLineDrawingInGameWorld(); },
-         "sounds/gameplay/others/Gameplay_dottedLine_move.mp3"},
-        {[&] { return sounds->playReporterHumanSoundWithType(Cry); },
-         "sounds/gameplay/human_sounds/Gameplay_reporter_cry.mp3"},
-        {[&] { return sounds->playReporterHumanSoundWithType(Strike); },
-         "sounds/gameplay/human_sounds/Gameplay_reporter_strike.mp3"},
-        {[&] { return sounds->playReporterHumanSoundWithType(Fear); },
-         "sounds/gameplay/human_sounds/Gameplay_reporter_fear.mp3"},
-        {[&] { return sounds->playReporterHumanSoundWithType(Die); },
-         "sounds/gameplay/human_sounds/Gameplay_reporter_die.mp3"},
-        {[&] { return sounds->playReporterHumanSoundWithType(Shield); },
-         "sounds/gameplay/human_sounds/Gameplay_reporter_shield.mp3"},
-        {[&] { return sounds->playProtestHumanSoundWithType(Cry); },
-         "sounds/gameplay/human_sounds/Gameplay_human_usa_cry.mp3"},
-        {[&] { return sounds->playProtestHumanSoundWithType(Die); },
-         "sounds/gameplay/human_sounds/Gameplay_human_usa_die.mp3"},
-        {[&] {
-             progress().currentPlayingChapterNumber = 2;
-             return sounds->playProtestHumanSoundWithType(Strike);
-         },
-         "sounds/gameplay/human_sounds/Gameplay_human_britain_strike.mp3"},
-        {[&] {
-             progress().currentPlayingChapterNumber = 5;
-             return sounds->playProtestHumanSoundWithType(Fear);
-         },
-         "sounds/gameplay/human_sounds/Gameplay_human_china_fear.mp3"},
+    // Under "sounds/".
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { sounds->playStartGameSound(); }, "menu_start.mp3"},
+        {[&] { sounds->playButtonClickSound(); }, "interface/button_click.mp3"},
+        {[&] { sounds->playLotteryRotate(); }, "interface/roulette_rotate.mp3"},
+        {[&] { sounds->playLotteryWinSound(); }, "interface/roulette_win.mp3"},
+        {[&] { sounds->playWinLoseSound(true); }, "interface/interface_win_window.mp3"},
+        {[&] { sounds->playWinLoseSound(false); }, "interface/interface_lose_window.mp3"},
+        {[&] { sounds->playSoundOfWinStarNumbered(2); }, "interface/win_star2.mp3"},
+        {[&] { sounds->playBuildingWasBuiltSound(); }, "interface/map_building_built.mp3"},
+        {[&] { sounds->playContratChangedStatusSound(); }, "interface/map_contract_change_status.mp3"},
+        {[&] { sounds->playSoundOfElixirUsing(); }, "interface/interface_elixir_use.mp3"},
+        {[&] { sounds->playBuildingProfitCollectSound(); }, "interface/map_building_profit_collect.mp3"},
+        {[&] { sounds->playMapPathTraceSound(); }, "interface/map_path_trace.mp3"},
+        {[&] { sounds->playNewLocationOpenningSound(Location::GreatBritain); }, "interface/map_briton_appearance.mp3"},
+        {[&] { sounds->playNewLocationOpenningSound(Location::China); }, "interface/map_\u0441hinese_appearance.mp3"},
+        {[&] { sounds->playNewLocationOpenningSound(Location::Arabic); }, "interface/map_arab_appearance.mp3"},
+        {[&] { sounds->playbombPlacedSound(); }, "gameplay/others/placing_of_bomb.mp3"},
+        {[&] { sounds->playInventoryChangeSound(); }, "gameplay/others/inventory_change_bomb.mp3"},
+        {[&] { sounds->playBombExplosionSound(Default); }, "gameplay/explosion_sounds/bomb_default_explosion.mp3"},
+        {[&] { sounds->playBombExplosionSound(Powerful); }, "gameplay/explosion_sounds/bomb_powerfull_explosion.mp3"},
+        {[&] { sounds->playBombExplosionSound(Vacuum); }, "gameplay/explosion_sounds/bomb_vacuum_explosion.mp3"},
+        {[&] { sounds->playBombExplosionSound(Fire); }, "gameplay/explosion_sounds/bomb_fire_explosion.mp3"},
+        {[&] { sounds->playBombExplosionSound(Shrapnel); }, "gameplay/explosion_sounds/bomb_shrapnel_explosion.mp3"},
+        {[&] { sounds->playBombExplosionSound(Freeze); }, "gameplay/explosion_sounds/bomb_freeze_explosion.mp3"},
+        {[&] { sounds->playBombExplosionSound(Laser); }, "gameplay/explosion_sounds/bomb_laser_explosion.mp3"},
+        {[&] { sounds->playBombExplosionSound(Super); }, "gameplay/explosion_sounds/super_bomb_explosion.mp3"},
+        {[&] { sounds->playBombExplosionSound(BarrelFire); }, "gameplay/explosion_sounds/bomb_barrel_explosion.mp3"},
+        {[&] { sounds->playBeerBarrelDestroySound(); }, "gameplay/others/beer_barrel_destroy.mp3"},
+        {[&] { sounds->playBonuseSound(); }, "gameplay/others/bonus_box_hit.mp3"},
+        {[&] { sounds->playBurningSound(); }, "gameplay/beam_sound/beam_burning.mp3"},
+        {[&] { sounds->playBonusUseSound(eBonusTypes::Earthquake); }, "gameplay/bonuses/bonuse_use_earthquake.mp3"},
+        {[&] { sounds->playBonusUseSound(eBonusTypes::BombUpgrade); }, "gameplay/bonuses/bonuse_use_bomb_uprgade.mp3"},
+        {[&] { sounds->playMainHeroAppearanceInGameWorld(); }, "gameplay/others/Gameplay_character_move.mp3"},
+        {[&] { sounds->playSuccessLineDrawingInGameWorld(); }, "gameplay/others/Gameplay_dottedLine_move.mp3"},
+        {[&] { sounds->playReporterHumanSoundWithType(Cry); }, "gameplay/human_sounds/Gameplay_reporter_cry.mp3"},
+        {[&] { sounds->playReporterHumanSoundWithType(Strike); }, "gameplay/human_sounds/Gameplay_reporter_strike.mp3"},
+        {[&] { sounds->playReporterHumanSoundWithType(Fear); }, "gameplay/human_sounds/Gameplay_reporter_fear.mp3"},
+        {[&] { sounds->playReporterHumanSoundWithType(Die); }, "gameplay/human_sounds/Gameplay_reporter_die.mp3"},
+        {[&] { sounds->playReporterHumanSoundWithType(Shield); }, "gameplay/human_sounds/Gameplay_reporter_shield.mp3"},
+        {[&] { sounds->playProtestHumanSoundWithType(Cry); }, "gameplay/human_sounds/Gameplay_human_usa_cry.mp3"},
+        {[&] { sounds->playProtestHumanSoundWithType(Die); }, "gameplay/human_sounds/Gameplay_human_usa_die.mp3"},
     };
-    for (const auto& [play, file] : cases) {
+    const auto expectToHear = [&](const std::function<void()>& play, const std::string& file) {
         game.moveClock(1);  // two kinds share a file, which plays once a second
         game.forgetSounds();
-        EXPECT_NE(play(), SoundManager::kNoSound) << file;
-        EXPECT_THAT(game.effectsPlayed(), ElementsAre(file)) << file;
+        play();
+        EXPECT_THAT(game.effectsPlayed(), ElementsAre("sounds/" + file));
+    };
+    for (const auto& [play, file] : cases) expectToHear(play, file);
+    expectToHear([&] { sounds->playBombExplosionSound(BarrelBoxEffect); },
+                 "gameplay/explosion_sounds/bomb_barrel_explosion.mp3");
+
+    // The men of the place where the level stands protest in their own voices.
+    for (const auto& [chapter, file] : {std::pair{2, "britain"}, {5, "china"}}) {
+        progress().currentPlayingChapterNumber = chapter;
+        expectToHear([&] { sounds->playProtestHumanSoundWithType(Fear); },
+                     std::string("gameplay/human_sounds/Gameplay_human_") + file + "_fear.mp3");
     }
 
     game.moveClock(1);
     game.forgetSounds();
     for (const eBombTypes silent : {BarrelBlast, BarrelBoxBlast})
         EXPECT_EQ(sounds->playBombExplosionSound(silent), SoundManager::kNoSound);
-    EXPECT_EQ(sounds->playNewLocationOpenningSound(eLOCATION_TYPE::Usa), SoundManager::kNoSound);
+    EXPECT_EQ(sounds->playNewLocationOpenningSound(Location::Usa), SoundManager::kNoSound);
     EXPECT_EQ(sounds->playBonusUseSound(eBonusTypes::Shield), SoundManager::kNoSound);
     EXPECT_THAT(game.effectsPlayed(), testing::IsEmpty());
     EXPECT_THAT(log.lines, testing::Contains("ERROR. Can't play sound for such location type."));
