@@ -310,7 +310,7 @@ bool GameProgress::isBonusAvailable(eBonusTypes bonus) const {
     if (player_.getTutorialCompletedFlag(tutorial) || player_.getBonusTypeCount(bonus) >= 0) return true;
 
     const BonusGateLevel& gate = *std::ranges::find(bonusGateLevels, bonus, &BonusGateLevel::bonus);
-    // No level reads as past every gate, as it would as an unsigned number.
+    // Without a current level every gate counts as passed, as an unsigned compare has it.
     return currentPlayingChapterNumber > gate.chapter || currentPlayingLevelNumber >= gate.level ||
            currentPlayingLevelNumber == kNoLevel;
 }

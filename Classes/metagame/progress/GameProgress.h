@@ -59,7 +59,8 @@ public:
     static std::string getFilePathOfLevel(int chapter, int level);
     /// The chapter's entries, made and kept on first use.
     engine::Dictionary& getProgressOfChapter(int chapter);
-    /// No text for a level that has not been opened. The first of a chapter always is: reading it opens it.
+    /// No text for a level that has not been opened. The first of a chapter always is, and so is level 0: reading
+    /// either opens it.
     std::optional<std::string> getProgressStringOfLevel(int chapter, int level);
     void setProgressStringForLevel(int chapter, int level, std::string_view text);
     /// A flag of 1 marks the start paid.
