@@ -256,8 +256,7 @@ void GameWorld::needMoreEnergy(ContractWindowLayer*) {
 }
 
 void GameWorld::startLevelOkAction(ContractWindowLayer* sender) {
-    GameDirector::sharedDirector()->startLevelNumberedForEnergy(sender->getChapterNumber(), sender->getLevelNumber(),
-                                                                sender->getNeededEnergy());
+    sender->startContractedLevel();
 }
 
 void GameWorld::finishLevel() {

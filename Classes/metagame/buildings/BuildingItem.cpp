@@ -127,7 +127,7 @@ void BuildingItem::enterState(float delay) {
         case eBuildingState::ForSale: loopIdle(saleSkeleton_); break;
         case eBuildingState::Building:
             scheduleOnce(
-                kStateAnimation, [this] { loopIdle(buildingSkeleton_); }, delay);
+                kStateAnimation, [this] { startProgressAnimation(); }, delay);
             break;
         case eBuildingState::Completed:
             scheduleOnce(
@@ -199,6 +199,10 @@ void BuildingItem::createResourceNode() {
     resourceNode_->runAction(act::repeatForever(NodeAnimations::pulse(resourceNode_, 1.2f, 0.5f)));
     resourceNode_->runAction(
         act::repeatForever(act::sequence({bobTo(0.6f, engine::Ease::Out), bobTo(0.5f, engine::Ease::In)})));
+}
+
+void BuildingItem::startProgressAnimation() {
+    loopIdle(buildingSkeleton_);
 }
 
 void BuildingItem::stopProgressAnimation() {

@@ -48,6 +48,7 @@ private:
     void createResourceNode();
     /// Null for no resource.
     engine::Sprite* getCurrentResourceSprite() const;
+    void startProgressAnimation();
     void stopProgressAnimation();
 
     std::string buildingSkeletonName_;

@@ -2,7 +2,6 @@
 
 #include "gameplay/GameDirector.h"
 #include "metagame/progress/GameProgress.h"
-#include "metagame/shops/EnergyShopWindowLayer.h"
 #include "toolkit/windows/WindowsManagerLayer.h"
 
 namespace {
@@ -51,21 +50,15 @@ void ContractWindowLayer::setNeededEnergy(int energy) {
     if (energyLabel_) setNumber(energyLabel_, energy);
 }
 
-void ContractWindowLayer::offerOn(WindowsManagerLayer* screen, bool animated) {
-    offerOn(
-        screen, animated,
-        [](ContractWindowLayer* sender) {
-            GameDirector::sharedDirector()->startLevelNumberedForEnergy(sender->chapter_, sender->level_,
-                                                                        sender->neededEnergy_);
-        },
-        [screen](ContractWindowLayer*) { screen->showWindow(EnergyShopWindowLayer::createFromCCB(), true); });
-}
-
 void ContractWindowLayer::offerOn(WindowsManagerLayer* screen, bool animated, Selector okSelector,
                                   Selector needMoreEnergySelector) {
     setNeededEnergy(progress()->getNeededEnergyForLevelStart(chapter_, level_));
     setNeedMoreEnergySelector(std::move(needMoreEnergySelector));
     screen->showWindow(this, animated, [this, ok = std::move(okSelector)](WindowLayer*) { ok(this); });
+}
+
+void ContractWindowLayer::startContractedLevel() const {
+    GameDirector::sharedDirector()->startLevelNumberedForEnergy(chapter_, level_, neededEnergy_);
 }
 
 void ContractWindowLayer::updateWindow() {

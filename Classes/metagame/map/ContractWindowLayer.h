@@ -18,10 +18,11 @@ public:
     void setNeedMoreEnergySelector(Selector selector) { needMoreEnergySelector_ = std::move(selector); }
 
     void applyTextForRestartFromGame();
-    /// Shows the window on that screen, wired to the level's start and to the energy shop.
-    void offerOn(WindowsManagerLayer* screen, bool animated);
-    /// The same, with the screen's own steps for OK and for a shortage of energy.
+    /// Prices the level and shows the window on that screen, with the screen's own steps for OK and for a shortage
+    /// of energy.
     void offerOn(WindowsManagerLayer* screen, bool animated, Selector okSelector, Selector needMoreEnergySelector);
+    /// Takes the energy that the window asks and plays the level.
+    void startContractedLevel() const;
 
     void okAction() override { executeOkAction(true); }
     void updateWindow() override;

@@ -6,6 +6,8 @@
 #include "metagame/map/MapScrollLayer.h"
 #include "metagame/menu/ChooseChapterWindowLayer.h"
 #include "metagame/menu/MainMenuScene.h"
+#include "metagame/offers/BuyUnlimitedUnergyLayer.h"
+#include "metagame/offers/EnergyInfoWindowLayer.h"
 #include "metagame/progress/GameProgress.h"
 #include "metagame/shops/BundleSalesPackWindowLayer.h"
 #include "metagame/shops/EnergyShopWindowLayer.h"
@@ -99,7 +101,7 @@ bool MapScene::onAssignLayoutMember(const engine::LayoutMember& member) {
 engine::Selector MapScene::onResolveLayoutMenuSelector(std::string_view name) {
     if (name == "backButton") return selectorOf(this, &MapScene::pressedBackButton);
     if (name == "chapterButton") return selectorOf(this, &MapScene::chapterButton);
-    if (name == "quickPaymentMall") return [this](Node*) { showQuickPaymentMall(true); };
+    if (name == "quickPaymentMall") return selectorOf(this, &MapScene::quickPaymentMallButton);
     if (name == "bundleSalesPackage") return selectorOf(this, &MapScene::bundleSalesPackageButton);
     if (name == "lottery") return selectorOf(this, &MapScene::lotteryOkAction);
     return {};
@@ -217,20 +219,22 @@ void MapScene::unlockChapter(int chapter) {
 }
 
 void MapScene::showShop(WindowLayer* shop, bool animated) {
-    showWindow(shop, animated, [this](WindowLayer*) {
-        if (panel_) panel_->updateProgressAnimated();
-    });
+    showWindow(shop, animated, [this](WindowLayer* sender) { shopOkAction(sender); });
+}
+
+void MapScene::shopOkAction(WindowLayer*) {
+    if (panel_) panel_->updateProgressAnimated();
 }
 
 void MapScene::showQuickPaymentMall(bool animated) {
     auto* mall = QuickPaymentMallWindowLayer::createFromCCB();
-    if (mall) mall->setRedirectSelector([this](WindowLayer*) { showDiamondsShop(false); });
+    if (mall) mall->setRedirectSelector([this](WindowLayer* sender) { showDiamondsShopRedirected(sender); });
     showShop(mall, animated);
 }
 
 void MapScene::showDiamondsShop(bool animated) {
     auto* mall = ItemMallWindowLayer::createFromCCB(true);
-    if (mall) mall->setRedirectSelector([this](WindowLayer*) { showQuickPaymentMall(false); });
+    if (mall) mall->setRedirectSelector([this](WindowLayer* sender) { quickPaymentRedirect(sender); });
     showShop(mall, animated);
 }
 
@@ -251,15 +255,13 @@ void MapScene::startLevel(int chapter, int level) {
                                         ? ContractRestartWindowLayer::createFromCCB(chapter, level)
                                         : ContractWindowLayer::createFromCCB(chapter, level);
     if (!contract) return;
-    contract->setNeededEnergy(progress()->getNeededEnergyForLevelStart(chapter, level));
-    contract->setNeedMoreEnergySelector([this](ContractWindowLayer* sender) { needMoreEnergyAction(sender); });
-    showWindow(contract, true, [this](WindowLayer* sender) { startContractOkAction(sender); });
+    contract->offerOn(
+        this, true, [this](ContractWindowLayer* sender) { startContractOkAction(sender); },
+        [this](ContractWindowLayer* sender) { needMoreEnergyAction(sender); });
 }
 
-void MapScene::startContractOkAction(WindowLayer* sender) {
-    const auto* contract = static_cast<ContractWindowLayer*>(sender);
-    GameDirector::sharedDirector()->startLevelNumberedForEnergy(
-        contract->getChapterNumber(), contract->getLevelNumber(), contract->getNeededEnergy());
+void MapScene::startContractOkAction(ContractWindowLayer* sender) {
+    sender->startContractedLevel();
 }
 
 void MapScene::needMoreEnergyAction(ContractWindowLayer*) {
@@ -280,6 +282,26 @@ void MapScene::startFirstLevelOfChapter(float) {
     const int chapter = progress()->currentPlayingChapterNumber;
     GameDirector::sharedDirector()->startLevelNumberedForEnergy(chapter, 1,
                                                                 progress()->getNeededEnergyForLevelStart(chapter, 1));
+}
+
+void MapScene::startOkActionEnergyInfo(EnergyInfoWindowLayer* sender) {
+    GameDirector::sharedDirector()->startLevelNumberedForEnergy(sender->chapterNumber, sender->levelNumber,
+                                                                sender->energyNeeded);
+}
+
+void MapScene::startLevelAfterEnergyInfo(EnergyInfoWindowLayer* sender) {
+    startLevel(sender->chapterNumber, sender->levelNumber);
+}
+
+void MapScene::unlimitedUnergyOkAction(BuyUnlimitedUnergyLayer* sender) {
+    // With unlimited energy bought, the level costs nothing.
+    GameDirector::sharedDirector()->startLevelNumberedForEnergy(
+        sender->chapterNumber, sender->levelNumber,
+        progress()->getNeededEnergyForLevelStart(sender->chapterNumber, sender->levelNumber));
+}
+
+void MapScene::notEnoughOfEnergyAction(WindowLayer*) {
+    showEnergyShopWindow();
 }
 
 void MapScene::showRateView() {

@@ -8,7 +8,9 @@
 #include "toolkit/windows/WindowsManagerLayer.h"
 #include "ui/MenuItem.h"
 
+class BuyUnlimitedUnergyLayer;
 class ContractWindowLayer;
+class EnergyInfoWindowLayer;
 class MapScrollLayer;
 
 /// The screen between the main menu and the levels: one chapter's page, the player's panel and the ways to the shops.
@@ -26,6 +28,8 @@ public:
     static bool startFirstChapterLevelIfNeeded();
     /// The tutorial level that belongs to the chapter; `eTutorialsKeys::None` for another number.
     static eTutorialsKeys tutorialKeyOfChapterNumber(int chapter);
+    /// Asks the player to rate the game in its store.
+    static void showRateView();
 
     void pushChapter(int chapter);
     /// Null when the page could not be read.
@@ -46,13 +50,21 @@ private:
     void startLevel(int chapter, int level) override;
     void startCurrentProgressContractAfterDelay(float seconds) override;
     void startCurrentProgressContractIfNeeded(float);
-    void startContractOkAction(WindowLayer* sender);
+    void startContractOkAction(ContractWindowLayer* sender);
     void needMoreEnergyAction(ContractWindowLayer* sender);
     /// Level 1 of the current chapter, for its price.
     void startFirstLevelOfChapter(float);
-    void showRateView();
+    // For a note on energy and an offer of unlimited energy, which no screen opens yet.
+    void startOkActionEnergyInfo(EnergyInfoWindowLayer* sender);
+    void startLevelAfterEnergyInfo(EnergyInfoWindowLayer* sender);
+    void unlimitedUnergyOkAction(BuyUnlimitedUnergyLayer* sender);
+    void notEnoughOfEnergyAction(WindowLayer* sender);
     void showEnergyShopWindow() override;
     void showDiamondsShopWindow() override { showDiamondsShop(true); }
+    void showDiamondsShopRedirected(WindowLayer*) { showDiamondsShop(false); }
+    void quickPaymentMallButton() { showQuickPaymentMall(true); }
+    void quickPaymentRedirect(WindowLayer*) { showQuickPaymentMall(false); }
+    void shopOkAction(WindowLayer* sender);
 
     void loadPlayerParametersPanel();
     void pressedBackButton();

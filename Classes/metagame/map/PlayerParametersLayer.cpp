@@ -158,8 +158,12 @@ void PlayerParametersLayer::setTouchEnabled(bool enabled) {
 
 engine::Node* PlayerParametersLayer::nodeForTouch(const engine::Touch& touch) {
     for (Node* picture : {energySprite_.get(), diamondsSprite_.get()})
-        if (picture->containsWorldPoint(touch.location)) return picture;
+        if (isTouchInsideNode(touch, picture)) return picture;
     return nullptr;
+}
+
+bool PlayerParametersLayer::isTouchInsideNode(const engine::Touch& touch, const Node* node) {
+    return engine::Rect{{}, node->getContentSize()}.contains(node->convertToNodeSpace(touch.location));
 }
 
 void PlayerParametersLayer::activateNode(Node* node) {

@@ -36,6 +36,8 @@ private:
     engine::Selector onResolveLayoutControlSelector(std::string_view name) override;
     void onNodeLoaded() override;
     engine::Node* nodeForTouch(const engine::Touch& touch) override;
+    /// Tested in the node's own space, so that a turned or scaled picture answers by what it shows.
+    static bool isTouchInsideNode(const engine::Touch& touch, const engine::Node* node);
     void activateNode(engine::Node* node) override;
 
     void adjustToCurrentResolution();

@@ -18,5 +18,5 @@ void BuyUnlimitedUnergyLayer::fillWithLocalizedString() {
 void BuyUnlimitedUnergyLayer::productPurchased(iap::eProductTypes product) {
     if (product != iap::eProductTypes::UnlimitedEnergy) return;
     grantUnlimitedEnergy();
-    StoreWindow::okAction();
+    baseOkAction();
 }

@@ -24,5 +24,5 @@ void EnergyInfoWindowLayer::okAction() {
 void EnergyInfoWindowLayer::productPurchased(iap::eProductTypes product) {
     if (product != iap::eProductTypes::UnlimitedEnergy) return;
     grantUnlimitedEnergy();
-    StoreWindow::okAction();
+    baseOkAction();
 }

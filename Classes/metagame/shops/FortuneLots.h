@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "shell/GameTypes.h"
 
@@ -71,3 +72,22 @@ inline constexpr std::array<FortuneLot, 12> LOTS_ORDER{{
     {eFortuneLots::SHIELD_B, 5, FortuneLot::Goods::Bonus, 5, "lottery_icon_shields.png", eBonusTypes::Shield},
     {eFortuneLots::SUPERBOMB_A, 12, FortuneLot::Goods::Bonus, 2, "lottery_icon_bombs.png", eBonusTypes::SuperBomb},
 }};
+
+/// The sector of a prize on the wheel; the number of sectors for a value that is no prize.
+constexpr std::size_t lotNumberOfLot(eFortuneLots lot) {
+    std::size_t sector = 0;
+    while (sector < LOTS_ORDER.size() && LOTS_ORDER[sector].lot != lot) ++sector;
+    return sector;
+}
+
+/// Null for a value that is no prize.
+constexpr const char* lotSpriteName(eFortuneLots lot) {
+    const std::size_t sector = lotNumberOfLot(lot);
+    return sector < LOTS_ORDER.size() ? LOTS_ORDER[sector].picture : nullptr;
+}
+
+/// The text key of a prize's description; empty for a value that is no prize.
+inline std::string lotDescription(eFortuneLots lot) {
+    const char* name = lotName(lot);
+    return name ? std::string(name) + "_DESC" : std::string();
+}

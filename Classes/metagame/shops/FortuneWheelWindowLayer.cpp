@@ -7,7 +7,6 @@
 #include "actions/Actions.h"
 #include "core/Log.h"
 #include "core/Random.h"
-#include "metagame/shops/FortuneLots.h"
 #include "shell/SoundManager.h"
 #include "shell/services/StatisticsManager.h"
 #include "toolkit/menus/MenuBatchItem.h"
@@ -25,16 +24,17 @@ constexpr float kFullTurns = 3;
 constexpr float kSectorMargin = 0.2f;
 constexpr int kPrizePictureTag = 100;
 constexpr int kPrizeCountTag = 101;
+constexpr std::string_view kTurn = "turn";
 
 constexpr int kAllWeights = 100;
 static_assert(std::accumulate(LOTS_ORDER.begin(), LOTS_ORDER.end(), 0,
                               [](int sum, const FortuneLot& lot) { return sum + lot.weight; }) == kAllWeights);
 
-int randomizeResultLot() {
-    int sector = 0;
+eFortuneLots randomizeResultLot() {
+    std::size_t sector = 0;
     for (int draw = static_cast<int>(engine::randomBelow(kAllWeights)); draw >= LOTS_ORDER[sector].weight; ++sector)
         draw -= LOTS_ORDER[sector].weight;
-    return sector;
+    return LOTS_ORDER[sector].lot;
 }
 
 void giveReward(const FortuneLot& prize, PlayerParameters* player) {
@@ -114,20 +114,28 @@ void FortuneWheelWindowLayer::rotateWheel() {
     player()->fixFreeSpinRecoverTimeStamp();
     setTurning(true);
 
-    const int sector = randomizeResultLot();
+    result_ = randomizeResultLot();
     const float within = std::clamp(engine::randomUnit(), kSectorMargin, 1 - kSectorMargin);
-    const float turn = 360 * ((static_cast<float>(sector) + within) / LOTS_ORDER.size() + kFullTurns);
-    const auto rotateWheelUpdate = [this, sector, turn, elapsed = 0.0f](float dt) mutable {
-        elapsed = std::min(elapsed + dt, kSpinSeconds);
-        const float left = 1 - elapsed / kSpinSeconds;
-        wheel_->setRotation(turn * (1 - left * left));  // it slows down evenly
-        if (elapsed < kSpinSeconds) return;
-        unschedule("turn");
-        rotationStopped(LOTS_ORDER[sector]);
-    };
-    schedule("turn", rotateWheelUpdate);
+    const float sector = static_cast<float>(lotNumberOfLot(result_));
+    const float turn = 360 * ((sector + within) / LOTS_ORDER.size() + kFullTurns);
+    elapsed_ = 0;
+    angle_ = 0;
+    // So that it comes to rest at the end of the spin, and there alone.
+    startSpeed_ = 2 * turn / kSpinSeconds;
+    deceleration_ = 2 * turn / (kSpinSeconds * kSpinSeconds);
+    schedule(kTurn, [this](float dt) { rotateWheelUpdate(dt); });
     turningSound_ = SoundManager::sharedManger()->playLotteryRotate();
     StatisticsManager::fortunePlay();
+}
+
+void FortuneWheelWindowLayer::rotateWheelUpdate(float dt) {
+    elapsed_ = std::min(elapsed_ + dt, kSpinSeconds);
+    angle_ = startSpeed_ * elapsed_ - deceleration_ * elapsed_ * elapsed_ / 2;
+    wheel_->setRotation(angle_);
+    if (elapsed_ < kSpinSeconds) return;
+    elapsed_ = 0;
+    unschedule(kTurn);
+    rotationStopped();
 }
 
 void FortuneWheelWindowLayer::setTurning(bool turning) {
@@ -137,26 +145,27 @@ void FortuneWheelWindowLayer::setTurning(bool turning) {
     updateState();
 }
 
-void FortuneWheelWindowLayer::rotationStopped(const FortuneLot& prize) {
-    giveReward(prize, player());
+void FortuneWheelWindowLayer::rotationStopped() {
+    giveReward(LOTS_ORDER[lotNumberOfLot(result_)], player());
     progress()->saveProgress();
-    showGiftLot(prize);
+    showGiftLot(result_);
     setTurning(false);
 }
 
-void FortuneWheelWindowLayer::showGiftLot(const FortuneLot& prize) {
+void FortuneWheelWindowLayer::showGiftLot(eFortuneLots lot) {
+    const FortuneLot& prize = LOTS_ORDER[lotNumberOfLot(lot)];
     SoundManager::sharedManger()->playLotteryWinSound();
     prizeNode_->removeChildByTag(kPrizePictureTag);
     prizeNode_->removeChildByTag(kPrizeCountTag);
     const engine::Size area = prizeNode_->getContentSize();
 
-    Node* picture = addSprite(prizeNode_, prize.picture, area.at(0.5f, 0.4f), engine::kCenterAnchor, 1);
+    Node* picture = addSprite(prizeNode_, lotSpriteName(lot), area.at(0.5f, 0.4f), engine::kCenterAnchor, 1);
     picture->setTag(kPrizePictureTag);
     scaleToHeight(picture, 0.7f * area.height);
     picture->runAction(sequence({scaleTo(0.2f, 1.2f * picture->getScale()), scaleTo(0.1f, picture->getScale())}));
     picture->setScale(0);
     prizeGlow_->runAction(sequence({delay(0.2f), blink(1, 3)}));
-    setLocalizedText(prizeName_, lotName(prize.lot));
+    setLocalizedText(prizeName_, lotName(lot));
     if (prize.goods == Goods::EveryBonus) return;
 
     engine::BitmapLabel* count = addAt(prizeNode_, makeCaption(""), area.at(0.7f, 0.25f), engine::kCenterAnchor, 10);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "audio/Audio.h"
+#include "metagame/shops/FortuneLots.h"
 #include "metagame/shops/StoreWindow.h"
 #include "ui/ControlButton.h"
-
-struct FortuneLot;
 
 /// The wheel of fortune. The prize is drawn first, and the wheel then slows down to stop on it.
 class FortuneWheelWindowLayer : public StoreWindow {
@@ -28,9 +27,11 @@ private:
 
     void rotateAction();
     void rotateWheel();
+    /// Turns the wheel on by a frame, slowing it down evenly.
+    void rotateWheelUpdate(float dt);
     void setTurning(bool turning);
-    void rotationStopped(const FortuneLot& prize);
-    void showGiftLot(const FortuneLot& prize);
+    void rotationStopped();
+    void showGiftLot(eFortuneLots prize);
 
     void inAppProductsDownloaded() override;
     void productPurchased(iap::eProductTypes product) override;
@@ -44,4 +45,10 @@ private:
     engine::Retained<engine::BitmapLabel> prizeName_;
     engine::audio::EffectId turningSound_ = engine::audio::kNoEffect;
     bool turning_ = false;
+    eFortuneLots result_ = {};
+    // Of the spin that turns now: seconds, degrees, degrees a second, degrees a second squared.
+    float elapsed_ = 0;
+    float angle_ = 0;
+    float startSpeed_ = 0;
+    float deceleration_ = 0;
 };
