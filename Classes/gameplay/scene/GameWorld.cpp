@@ -252,7 +252,7 @@ void GameWorld::restart() {
 }
 
 void GameWorld::needMoreEnergy(ContractWindowLayer*) {
-    showWindow(EnergyShopWindowLayer::createFromCCB(), true);
+    showWindow(EnergyShopWindowLayer::createFromCCB(), false);
 }
 
 void GameWorld::startLevelOkAction(ContractWindowLayer* sender) {

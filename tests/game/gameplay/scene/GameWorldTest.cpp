@@ -2,6 +2,7 @@
 
 #include "core/PropertyList.h"
 #include "gameplay/GameDirector.h"
+#include "metagame/shops/EnergyShopWindowLayer.h"
 #include "platform/Host.h"
 #include "playtest/GameState.h"
 #include "support/WorldTest.h"
@@ -120,6 +121,24 @@ TEST_F(LevelScene, ALossOffersALotAndARestartCostsEnergy) {
     await("level.finished", "false");
     EXPECT_EQ(player().getEnergy(), 19);
     EXPECT_EQ(stock(), 2);
+}
+
+TEST_F(LevelScene, ARestartShortOfEnergyOpensTheShopAtOnceAndPlaysOnceItIsBought) {
+    start();
+    player().setEnergy(0);
+    player().setDiamonds(600);
+    game.tap("restartButton");
+    await("window", "ContractWindowLayer");
+    game.tap("okButton");
+    ASSERT_EQ(stateValue("window"), "EnergyShopWindowLayer");
+    // Over a level, the shop is there at once rather than growing in.
+    EXPECT_EQ(playtest::findVisible<EnergyShopWindowLayer>()->getScale(), 1);
+
+    game.wait(0.5f);
+    game.tap("buyLot#1");
+    await("window", "none");
+    EXPECT_EQ(player().getEnergy(), 19);
+    EXPECT_EQ(player().getDiamonds(), 0);
 }
 
 TEST_F(LevelScene, PauseHoldsTheCollapseAndLeadsBackToTheMap) {
