@@ -86,6 +86,16 @@ TEST_F(MapSceneTest, OnAFreshChapterOnlyTheFirstLevelOffersItsContract) {
     EXPECT_EQ(state("window"), "ContractWindowLayer");
 }
 
+TEST_F(MapSceneTest, TheFirstLevelDoesNotStartByItselfForAPlayerWhoHasWonItsLesson) {
+    progress().setSpendEnergyFlagForLevel(false, 0, 1);
+    player().setTutorialSpecialLevelsCompletedFlag(eTutorialsKeys::FirstLevel);
+    openMap();
+    game.wait(2);
+    EXPECT_EQ(state("scene"), "map");
+    EXPECT_EQ(state("window"), "none");
+    EXPECT_FALSE(progress().getSpendEnergyFlagForLevel(0, 1));
+}
+
 TEST_F(MapSceneTest, ThePanelFillsItsBarByEnergyAndShowsUnlimitedEnergyAsInfinity) {
     openMap();
     auto* panel = playtest::findVisible<PlayerParametersLayer>();
