@@ -136,6 +136,41 @@ TEST_F(MapSceneTest, ThePanelFillsItsBarByEnergyAndShowsUnlimitedEnergyAsInfinit
     EXPECT_EQ(state("window"), "ItemMallWindowLayer");
 }
 
+/// The map on the smallest screen, where the panel's art is drawn below its own size.
+class SmallMapTest : public MenusTest {
+protected:
+    SmallMapTest() : MenusTest({.host = {.width = 480, .height = 320}}) {}
+
+    static engine::Rect onScreen(const char* member) {
+        const engine::Node* node = playtest::findNode(member);
+        const engine::Vec2 corner = node->convertToWorldSpace({});
+        const engine::Vec2 across = node->convertToWorldSpace(node->getContentSize().at(1, 1)) - corner;
+        return {corner, {across.x, across.y}};
+    }
+};
+
+TEST_F(SmallMapTest, ThePanelsBacksStillHoldWhatIsOnThem) {
+    ASSERT_LT(PlatformParams::PLATFORM_Scale(), 1);
+    player().setEnergy(player().getMaxAutoRecoverEnergyValue() - 1);  // a full bar and a countdown
+    openMap();
+    const struct {
+        const char* back;
+        const char* held;
+    } pairs[] = {
+        {"energyBackSprite", "energySliderSprite"},  {"energyBackSprite", "energyLabel"},
+        {"timerBackSprite", "timerValueLabel"},      {"diamondsBackSprite", "diamondsLabel"},
+        {"energySpriteBackPlus", "addEnergySprite"}, {"diamondsSpriteBackPlus", "addDiamondsSprite"},
+    };
+    for (const auto& [back, held] : pairs) {
+        SCOPED_TRACE(held);
+        const engine::Rect outer = onScreen(back), inner = onScreen(held);
+        EXPECT_LE(outer.origin.x, inner.origin.x);
+        EXPECT_GE(outer.right(), inner.right());
+        EXPECT_LE(outer.origin.y, inner.origin.y);
+        EXPECT_GE(outer.top(), inner.top());
+    }
+}
+
 TEST_F(MapSceneTest, EachButtonShowsItsStarsAndItsContractTellsAReplay) {
     struct Case {
         int stars;
