@@ -104,13 +104,21 @@ Rect drawnBox(const engine::Skeleton& figure) {
         {parent.convertToWorldSpace({box.right(), box.top()}), {}});
 }
 
+/// What a window stands in its personage node.
+std::vector<const engine::Skeleton*> figuresOf(const Node* window) {
+    std::vector<const engine::Skeleton*> figures;
+    for (const Node* node : playtest::visibleNodes())
+        if (const auto* figure = dynamic_cast<const engine::Skeleton*>(node);
+            figure && isWithin(figure, window) && figure->getParent()->getName() == "personageNode")
+            figures.push_back(figure);
+    return figures;
+}
+
 /// The figure that a window stands in its personage node covers none of its texts and buttons.
 void expectFiguresClear(const Node* window) {
     std::vector<Node*> nodes = playtest::visibleNodes();
     std::erase_if(nodes, [&](const Node* node) { return !isWithin(node, window); });
-    for (const Node* node : nodes) {
-        const auto* figure = dynamic_cast<const engine::Skeleton*>(node);
-        if (!figure || figure->getParent()->getName() != "personageNode") continue;
+    for (const engine::Skeleton* figure : figuresOf(window)) {
         const Rect drawn = drawnBox(*figure);
         for (const Node* other : nodes) {
             const auto* label = dynamic_cast<const engine::Label*>(other);
@@ -127,7 +135,8 @@ class Screens : public MenusTest, public testing::WithParamInterface<desktop::Ho
 protected:
     Screens() : MenusTest({.host = GetParam()}) {}
 
-    void expectWindowFits(WindowLayer* window) {
+    /// With a count, the window stands that many figures, each at its idle animation.
+    void expectWindowFits(WindowLayer* window, std::optional<std::size_t> figures = {}) {
         ASSERT_TRUE(window);
         SCOPED_TRACE(window->getClassName());
         const engine::Retained<WindowLayer> kept = window;
@@ -136,6 +145,10 @@ protected:
         game.wait(4);  // a result counts its stars first
         expectTextsFit(window);
         expectFiguresClear(window);
+        if (figures) {
+            EXPECT_EQ(figuresOf(window).size(), *figures);
+            for (const engine::Skeleton* figure : figuresOf(window)) EXPECT_EQ(figure->getAnimationName(), "idle");
+        }
         window->closeWindow();
         game.stepFrames(1);
     }
@@ -157,20 +170,20 @@ TEST_P(Screens, TheMenuAndItsWindows) {
 TEST_P(Screens, TheMapAndItsShops) {
     openMap();
     game.wait(1);
-    expectWindowFits(EnergyShopWindowLayer::createFromCCB());
-    expectWindowFits(FortuneWheelWindowLayer::createFromCCB());
-    expectWindowFits(QuickPaymentMallWindowLayer::createFromCCB());
-    expectWindowFits(UnlockLevelsWindowLayer::createFromCCBWithChapterNumb(kChapterCount - 1));
+    expectWindowFits(EnergyShopWindowLayer::createFromCCB(), 1);
+    expectWindowFits(FortuneWheelWindowLayer::createFromCCB(), 0);
+    expectWindowFits(QuickPaymentMallWindowLayer::createFromCCB(), 1);
+    expectWindowFits(UnlockLevelsWindowLayer::createFromCCBWithChapterNumb(kChapterCount - 1), 1);
     for (const bool variant : {false, true}) {
-        expectWindowFits(ItemMallWindowLayer::createFromCCB(variant));
-        expectWindowFits(BundleSalesPackWindowLayer::createFromCCB(variant));
+        expectWindowFits(ItemMallWindowLayer::createFromCCB(variant), 0);
+        expectWindowFits(BundleSalesPackWindowLayer::createFromCCB(variant), 1);
     }
     for (int chapter = 0; chapter < kChapterCount; ++chapter) {
         SCOPED_TRACE(chapter);
         playtest::findVisible<MapScene>()->pushChapter(chapter);
         game.wait(1);
         expectTextsFit(playtest::findVisible<PlayerParametersLayer>());
-        expectWindowFits(ContractWindowLayer::createFromCCB(chapter, kLevelsPerChapter - chapter));
+        expectWindowFits(ContractWindowLayer::createFromCCB(chapter, kLevelsPerChapter - chapter), 1);
     }
 }
 
@@ -182,7 +195,7 @@ TEST_P(Screens, ALevelAndItsWindows) {
     expectTextsFit(playtest::findVisible<PauseLayer>());
     game.pressBack();
     expectWindowFits(QuitWindowLayer::createFromCCB());
-    expectWindowFits(ContractRestartWindowLayer::createFromCCB(1, 2));
+    expectWindowFits(ContractRestartWindowLayer::createFromCCB(1, 2), 1);
     for (const bool won : {false, true}) {
         const LevelReport report{
             won,   eAdditionalConditionTypes::HumanKill, won, eAdditionalBonuses::BonusBoxes, won, HumanTypes::ManUsa,
