@@ -170,6 +170,60 @@ TEST_F(ShopsTest, EachShopShowsWhatEachOfItsOffersGivesAndCosts) {
     }
 }
 
+TEST_F(ShopsTest, EachWindowOnTheMapIsTitledAndCaptionedInItsOwnWords) {
+    using enum iap::eProductTypes;
+    struct Shown {
+        const char* label;
+        std::string text;
+        iap::eProductTypes pricedAs = None;  // the store's price, once the window has asked for it
+    };
+    const struct {
+        std::vector<std::string> buttons;
+        std::vector<Shown> shown;
+    } windows[] = {
+        {{"addEnergy"},
+         {{"titleLabel", LocalizedString("ENERGY_LACK_WINDOW_TITLE")},
+          {"unlimitlabel", LocalizedString("ENERGY_SHOP_UNLIMIT_TEXT")},
+          {"priceValuesNode#0", LocalizedString("ENERGY_SHOP_SERVICE_LOT")}}},
+        {{"addDiamonds"},
+         {{"titleLabel", LocalizedString("ITEM_MALL_WINDOW_TITLE")},
+          {"redirectTitle", LocalizedString("QUICK_PAYMENT_MALL_WINDOW_TITLE")},
+          {"lotsNamesNode#0", LocalizedString("IM_TITLE_LOT0")},
+          {"lotsNamesNode#3", LocalizedString("IM_TITLE_LOT3")},
+          {"lotsNamesNode#4", "800 " + LocalizedString("IM_TITLE_LOT4")},
+          {"lotsNamesNode#5", "2500 " + LocalizedString("IM_TITLE_LOT5")}}},
+        {{"quickPaymentMall"},
+         {{"titleLabel", LocalizedString("QUICK_PAYMENT_MALL_WINDOW_TITLE")},
+          {"redirectTitle", LocalizedString("ITEM_MALL_WINDOW_TITLE")},
+          {"lotsNamesNode#0", LocalizedString("QPM_TITLE_LOT0")},
+          {"lotsNamesNode#5", LocalizedString("QPM_TITLE_LOT5")}}},
+        {{"bundleSalesPackage"},
+         {{"titleLabel", LocalizedString("BUNDLE_SALES_PACK_WINDOW_TITLE")},
+          {"priceLabel", LocalizedString("BUNDLE_SALES_PACK_PRICE_TITLE")},
+          {"okTitle", "", TntPackage}}},
+        {{"lottery"},
+         {{"titleLabel", LocalizedString("WHEEL_OF_FORTUNE_TITLE")},
+          {"textBox", LocalizedString("WHEEL_OF_FORTUNE_TEXT")},
+          {"spinLabel", LocalizedString("WHEEL_OF_FORTUNE_SPIN")}}},
+        {{"chapterButton", "chapter#1"},
+         {{"titleLabel", LocalizedString("UNLOCK_LEVELS_WINDOW_TITLE")},
+          {"textBox", LocalizedString("UNLOCK_LEVELS_TEXT")},
+          {"priceLabel", "", UnlockChapter1}}},
+    };
+    for (const auto& [buttons, shown] : windows) {
+        for (const std::string& button : buttons) press(button);
+        for (const auto& [label, text, pricedAs] : shown)
+            EXPECT_EQ(textOf(label),
+                      pricedAs == None ? text : InAppManager::sharedInstance()->getPriceOfProduct(pricedAs))
+                << buttons.back() << " " << label;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            game.pressBack();
+            game.wait(0.5f);
+        }
+        ASSERT_EQ(state("window"), "none");
+    }
+}
+
 TEST_F(ShopsTest, ASaleThatFellThroughIsNotCompletedByALaterPack) {
     press("quickPaymentMall");
     press("redirect");
