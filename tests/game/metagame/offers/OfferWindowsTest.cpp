@@ -105,6 +105,42 @@ TEST_F(OfferWindowsTest, NoticesShowTheirFigureAndCloseOnOk) {
     EXPECT_EQ(confirmed, 3);
 }
 
+TEST_F(OfferWindowsTest, EachIsTitledAndWordedByWhatItOffers) {
+    using Texts = std::vector<std::pair<const char*, const char*>>;  // layout member, text key
+    const std::pair<std::function<WindowLayer*()>, Texts> windows[] = {
+        {[] { return BuyBonusWindowLayer::createFromCCBWithBonusType(eBonusTypes::Shield); },
+         {{"titleLabel", "BUY_BONUS_WINDOW_TITLE"}}},
+        {[] { return BuyUnlimitedUnergyLayer::createFromCCBWithParams(0, 3); },
+         {{"titleLabel", "BUY_UNLIMITED_ENERGY_WINDOW_TITLE"},
+          {"textBox", "BUY_UNLIMITED_ENERGY_WINDOW_TEXT"},
+          {"okTitle", "BUY_UNLIMITED_ENERGY_WINDOW_OK_TITLE"}}},
+        {[] { return CongratulationsWindowLayer::createFromCCB(); },
+         {{"titleLabel", "CONGRATULATIONS_WINDOW_TITLE"}, {"textBox", "CONGRATULATIONS_WINDOW_TEXT"}}},
+        {[] { return ContractNotAviableWindowLayer::createFromCCB(); },
+         {{"titleLabel", "CONTRACT_NOT_AVIABLE_WINDOW_TITLE"}, {"textBox", "CONTRACT_NOT_AVIABLE_WINDOW_TEXT"}}},
+        {[] { return EnergyInfoWindowLayer::createFromCCBWithType(InfoType::Free); },
+         {{"titleLabel", "ENERGY_INFOW_WINDOW_FREE_TITLE"},
+          {"textBox", "ENERGY_INFOW_WINDOW_FREE_TEXT"},
+          {"okTitle", "CONTINUE_TITLE"}}},
+        {[] { return EnergyInfoWindowLayer::createFromCCBWithType(InfoType::NotFree); },
+         {{"titleLabel", "ENERGY_INFOW_WINDOW_NOT_FREE_TITLE"},
+          {"textBox", "ENERGY_INFOW_WINDOW_NOT_FREE_TEXT"},
+          {"okTitle", "CONTINUE_TITLE"}}},
+        {[] { return InventoryWindowLayer::createFromCCB(); }, {{"titleLabel", "INVENTORY_WINDOW_TITLE"}}},
+    };
+    for (const auto& [create, texts] : windows) {
+        const engine::Retained<WindowLayer> window = create();
+        open(window);
+        for (const auto& [member, key] : texts) {
+            const auto* label = dynamic_cast<engine::Label*>(findNode(member));
+            EXPECT_EQ(label ? label->getString() : "(none)", LocalizedString(key)) << member;
+        }
+        window->closeWindow();
+        game.wait(0.5f);
+    }
+    EXPECT_FALSE(screen->areWindowsInStack());
+}
+
 class CompetitionLayerTest : public OfferWindowsTest {
 protected:
     CompetitionLayer* openWithPanel() {
