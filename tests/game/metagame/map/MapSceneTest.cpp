@@ -72,10 +72,32 @@ TEST_F(MapSceneTest, UnlimitedEnergyStartsTheLevelAndIsNeverSpent) {
 
 TEST_F(MapSceneTest, TheCountdownStartsAtZeroWhenTheRecoveryClockHasNotRun) {
     player().setEnergy(3);
+    game.forgetSounds();
     show(PlayerParametersLayer::createFromCCB());
     EXPECT_THAT(textOf("timerValueLabel"), testing::MatchesRegex("00.00"));
     game.wait(1);
     EXPECT_THAT(textOf("timerValueLabel"), testing::MatchesRegex("00.05"));
+    game.moveClock(5 * 60);
+    game.wait(1);
+    EXPECT_EQ(textOf("energyLabel"), "4");
+    EXPECT_THAT(game.effectsPlayed(), testing::IsEmpty()) << "it counts down, and a unit arrives, in silence";
+}
+
+TEST_F(MapSceneTest, AnOpenLevelButtonClicksAndOneThatOpensSoundsItsChange) {
+    const std::string click = "sounds/interface/button_click.mp3";
+    const std::string change = "sounds/interface/map_contract_change_status.mp3";
+    openMap();
+    game.forgetSounds();
+    press("startContract#2");
+    EXPECT_THAT(game.effectsPlayed(), testing::IsEmpty()) << "a closed level";
+    press("startContract#1");
+    EXPECT_THAT(game.effectsPlayed(), testing::ElementsAre(click));
+    press("closeWindow");
+
+    game.forgetSounds();
+    win(1);
+    game.wait(1);
+    EXPECT_EQ(std::ranges::count(game.effectsPlayed(), change), 1);
 }
 
 TEST_F(MapSceneTest, OnAFreshChapterOnlyTheFirstLevelOffersItsContract) {

@@ -61,6 +61,16 @@ TEST_F(FortuneWheelTest, ItStopsWellInsideTheSectorOfThePrizeThatItGivesAndShows
     }
 }
 
+TEST_F(FortuneWheelTest, ItSoundsAsItStartsToTurnAndAgainAsItGives) {
+    const std::string turning = "sounds/interface/roulette_rotate.mp3", won = "sounds/interface/roulette_win.mp3";
+    game.forgetSounds();
+    spinDrawing(0);
+    game.wait(6.9f);
+    EXPECT_THAT(game.effectsPlayed(), testing::ElementsAre(turning));
+    game.wait(0.2f);
+    EXPECT_THAT(game.effectsPlayed(), testing::ElementsAre(turning, won));
+}
+
 TEST_F(FortuneWheelTest, NothingClosesOrRestartsItWhileItTurns) {
     const Goods before = goods();
     player().increaseLotterySpinForValue(2);
