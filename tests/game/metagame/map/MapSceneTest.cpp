@@ -197,30 +197,45 @@ TEST_F(MapSceneTest, EachButtonShowsItsStarsAndItsContractTellsAReplay) {
     struct Case {
         int stars;
         const char* window;
-        const char* title;
+        const char* texts;  // the keys with "_TITLE" and "_TEXT"
+        const char* price;  // in energy; none on a replay that is free
     };
-    constexpr Case kCases[] = {{0, "ContractWindowLayer", "CONTRACT_WINDOW_TITLE"},
-                               {1, "ContractWindowLayer", "RESTART_CONTRACT_WINDOW_TITLE"},
-                               {2, "ContractWindowLayer", "RESTART_CONTRACT_WINDOW_TITLE"},
-                               {3, "ContractRestartWindowLayer", "RESTART_CONTRACT_WINDOW_TITLE"}};
+    constexpr Case kCases[] = {{0, "ContractWindowLayer", "CONTRACT_WINDOW", "1"},
+                               {1, "ContractWindowLayer", "RESTART_CONTRACT_WINDOW", "1"},
+                               {2, "ContractWindowLayer", "RESTART_CONTRACT_WINDOW", "1"},
+                               {3, "ContractRestartWindowLayer", "RESTART_CONTRACT_WINDOW", nullptr}};
     for (int level = 1; level <= std::ssize(kCases); ++level)
         progress().applyLevelProgress(0, level, kCases[level - 1].stars, 10);
     openMap();
     const MapContentLayer* page = playtest::findVisible<MapScrollLayer>()->getMapPage();
     for (int level = 1; level <= std::ssize(kCases); ++level) {
-        const auto& [stars, window, title] = kCases[level - 1];
+        const auto& [stars, window, texts, price] = kCases[level - 1];
+        SCOPED_TRACE(level);
         const ContractItem* button = page->getContractItemWithNumber(level);
         const auto shown = [](const engine::Sprite* star) { return star->isVisible() ? 1 : 0; };
         EXPECT_EQ(shown(button->getFirstStarSprite()) + shown(button->getSecondStarSprite()) +
                       shown(button->getThirdStarSprite()),
                   stars);
         press("startContract#" + std::to_string(level));
-        EXPECT_EQ(state("window"), window) << level;
-        EXPECT_EQ(textOf("titleLabel"), LocalizedString(title)) << level;
+        EXPECT_EQ(state("window"), window);
+        EXPECT_EQ(textOf("titleLabel"), LocalizedString(std::string(texts) + "_TITLE"));
+        EXPECT_EQ(textOf("textBox"), LocalizedString(std::string(texts) + "_TEXT"));
+        if (price) {
+            EXPECT_EQ(textOf("energyLabel"), price);
+            EXPECT_EQ(textOf("TitleValue"), "20");
+            EXPECT_EQ(textOf("youNeedLabel"), LocalizedString("YOU_NEED_WINDOW_TEXT"));
+            EXPECT_EQ(textOf("youHaveLabel"), LocalizedString("YOU_HAVE_WINDOW_TEXT"));
+        }
         press("closeWindow");
     }
     EXPECT_EQ(log.count("ContractWindow is Loaded from cbb"), 3);
     EXPECT_EQ(log.count("ContractRestartWindowLayer is Loaded from cbb"), 1);
+
+    // With unlimited energy, what the player has is without end and the level costs nothing.
+    progress().setUnlimitedEnergy(true);
+    press("startContract#1");
+    EXPECT_EQ(textOf("TitleValue"), "∞");
+    EXPECT_EQ(textOf("energyLabel"), "0");
 }
 
 TEST_F(MapSceneTest, TheMapOpensWhereThePlayerLeftIt) {
