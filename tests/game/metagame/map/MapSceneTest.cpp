@@ -2,6 +2,7 @@
 #include "gameplay/interface/HintLayer.h"
 #include "gameplay/result/LevelOutcome.h"
 #include "metagame/map/ContractItem.h"
+#include "metagame/map/MapAvatarNode.h"
 #include "metagame/map/MapContentLayer.h"
 #include "metagame/map/MapScene.h"
 #include "metagame/map/MapScrollLayer.h"
@@ -98,6 +99,20 @@ TEST_F(MapSceneTest, AnOpenLevelButtonClicksAndOneThatOpensSoundsItsChange) {
     win(1);
     game.wait(1);
     EXPECT_EQ(std::ranges::count(game.effectsPlayed(), change), 1);
+}
+
+TEST_F(MapSceneTest, TheMapsButtonsAndTheBadgeSayWhatTheyAre) {
+    openMap();
+    for (const auto& [member, key] : {std::pair{"backTitle", "MAP_BACK_TITLE"},
+                                      {"chapterTitle", "MAP_CHAPTER_TITLE"},
+                                      {"quickPaymentMallTile", "MAP_QUICK_PAYMENT_MALL_TITLE"},
+                                      {"bandleSalesTitle", "MAP_BANDLE_SALES_TITLE"},
+                                      {"lotteryTitle", "MAP_LOTTERY_TITLE"}})
+        EXPECT_EQ(textOf(member), LocalizedString(key)) << member;
+    const MapAvatarNode* badge = playtest::findVisible<MapScrollLayer>()->getPlayerAvatar();
+    const auto titles = badge->getChildrenOfType<engine::Label>();
+    ASSERT_EQ(titles.size(), 1);
+    EXPECT_EQ(titles.front()->getString(), LocalizedString("MAP_AVATAR_TITLE"));
 }
 
 TEST_F(MapSceneTest, OnAFreshChapterOnlyTheFirstLevelOffersItsContract) {
