@@ -224,6 +224,19 @@ TEST_F(ShopsTest, EachWindowOnTheMapIsTitledAndCaptionedInItsOwnWords) {
     }
 }
 
+TEST_F(ShopsTest, TheTwoMallsSendThePlayerBackAndForthAtOnce) {
+    press("addDiamonds");
+    for (const char* shop : {"QuickPaymentMallWindowLayer", "ItemMallWindowLayer", "QuickPaymentMallWindowLayer"}) {
+        game.tap("redirect");
+        EXPECT_EQ(state("window"), shop);
+        EXPECT_EQ(playtest::findVisible<WindowsManagerLayer>()->getTopWindow()->getScale(), 1) << shop;
+        game.wait(0.5f);
+    }
+    game.pressBack();
+    game.wait(0.5f);
+    EXPECT_EQ(state("window"), "none");
+}
+
 TEST_F(ShopsTest, ASaleThatFellThroughIsNotCompletedByALaterPack) {
     press("quickPaymentMall");
     press("redirect");
