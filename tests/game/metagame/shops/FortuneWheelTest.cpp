@@ -1,4 +1,6 @@
 #include "core/Random.h"
+#include "render/FrameCache.h"
+#include "scene/Sprite.h"
 #include "support/MenusTest.h"
 
 using engine::Director;
@@ -31,22 +33,23 @@ TEST_F(FortuneWheelTest, ItStopsWellInsideTheSectorOfThePrizeThatItGivesAndShows
         Goods prize;
         const char* name;
         const char* count;  // empty for none
+        const char* picture;
     } sectors[] = {
-        {9, {{"rubies", 100}}, "FORTUNE_LOT_RUBBIES_2", "x100"},
-        {14, {{"earthquakes", 5}}, "FORTUNE_LOT_EARTHQUAKE_B", "x5"},
-        {19, {{"upgrades", 5}}, "FORTUNE_LOT_BOMB_UPGRADE_PACK_B", "x5"},
-        {31, {{"shields", 2}}, "FORTUNE_LOT_SHIELD_A", "x2"},
-        {36, {{"super bombs", 5}}, "FORTUNE_LOT_SUPERBOMB_B", "x5"},
-        {38, everyBonus(7), "FORTUNE_LOT_TNT", ""},
-        {50, {{"earthquakes", 2}}, "FORTUNE_LOT_EARTHQUAKE_A", "x2"},
-        {65, {{"rubies", 30}}, "FORTUNE_LOT_RUBBIES_1", "x30"},
-        {70, {{"spins", 2}}, "FORTUNE_LOT_LUCKY_CHANCE", "x2"},
-        {82, {{"upgrades", 2}}, "FORTUNE_LOT_BOMB_UPGRADE_PACK_A", "x2"},
-        {87, {{"shields", 5}}, "FORTUNE_LOT_SHIELD_B", "x5"},
-        {99, {{"super bombs", 2}}, "FORTUNE_LOT_SUPERBOMB_A", "x2"},
+        {9, {{"rubies", 100}}, "FORTUNE_LOT_RUBBIES_2", "x100", "lottery_icon_ruby2.png"},
+        {14, {{"earthquakes", 5}}, "FORTUNE_LOT_EARTHQUAKE_B", "x5", "lottery_icon_earthquake.png"},
+        {19, {{"upgrades", 5}}, "FORTUNE_LOT_BOMB_UPGRADE_PACK_B", "x5", "lottery_icon_bomb_upgrade.png"},
+        {31, {{"shields", 2}}, "FORTUNE_LOT_SHIELD_A", "x2", "lottery_icon_shields.png"},
+        {36, {{"super bombs", 5}}, "FORTUNE_LOT_SUPERBOMB_B", "x5", "lottery_icon_bombs.png"},
+        {38, everyBonus(7), "FORTUNE_LOT_TNT", "", "lottery_icon_bomb's_pack.png"},
+        {50, {{"earthquakes", 2}}, "FORTUNE_LOT_EARTHQUAKE_A", "x2", "lottery_icon_earthquake.png"},
+        {65, {{"rubies", 30}}, "FORTUNE_LOT_RUBBIES_1", "x30", "lottery_icon_ruby.png"},
+        {70, {{"spins", 2}}, "FORTUNE_LOT_LUCKY_CHANCE", "x2", "lottery_icon_lucky_spin.png"},
+        {82, {{"upgrades", 2}}, "FORTUNE_LOT_BOMB_UPGRADE_PACK_A", "x2", "lottery_icon_bomb_upgrade.png"},
+        {87, {{"shields", 5}}, "FORTUNE_LOT_SHIELD_B", "x5", "lottery_icon_shields.png"},
+        {99, {{"super bombs", 2}}, "FORTUNE_LOT_SUPERBOMB_A", "x2", "lottery_icon_bombs.png"},
     };
     float middle = 0.5f;
-    for (const auto& [lastDraw, prize, name, count] : sectors) {
+    for (const auto& [lastDraw, prize, name, count, picture] : sectors) {
         SCOPED_TRACE(lastDraw);
         const Goods before = goods();
         player().increaseLotterySpinForValue(1);
@@ -58,6 +61,9 @@ TEST_F(FortuneWheelTest, ItStopsWellInsideTheSectorOfThePrizeThatItGivesAndShows
         EXPECT_EQ(textOf("priseLabel"), LocalizedString(name));
         const auto* shownCount = dynamic_cast<engine::Label*>(playtest::findNode("priseNode#101"));
         EXPECT_EQ(shownCount ? shownCount->getString() : "", count);
+        const auto* shownPicture = dynamic_cast<engine::Sprite*>(playtest::findNode("priseNode#100"));
+        ASSERT_TRUE(shownPicture && shownPicture->getFrame());
+        EXPECT_EQ(shownPicture->getFrame(), engine::frameCache::get(picture));
     }
 }
 
