@@ -77,6 +77,16 @@ TEST_F(FortuneWheelTest, ItSoundsAsItStartsToTurnAndAgainAsItGives) {
     EXPECT_THAT(game.effectsPlayed(), testing::ElementsAre(turning, won));
 }
 
+TEST_F(FortuneWheelTest, ItSlowsDownEvenlyToAStop) {
+    const auto turned = [] { return playtest::findNode("wheelSprite")->getRotation(); };
+    spinDrawing(0);
+    game.wait(3.5f);
+    const float halfway = turned();
+    game.wait(3.6f);
+    // Evenly slowing, it covers three quarters of its turn in the first half of the time.
+    EXPECT_NEAR(halfway / turned(), 0.75f, 0.01f);
+}
+
 TEST_F(FortuneWheelTest, NothingClosesOrRestartsItWhileItTurns) {
     const Goods before = goods();
     player().increaseLotterySpinForValue(2);
