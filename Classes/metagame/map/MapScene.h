@@ -54,7 +54,7 @@ private:
     void needMoreEnergyAction(ContractWindowLayer* sender);
     /// Level 1 of the current chapter, for its price.
     void startFirstLevelOfChapter(float);
-    // For a note on energy and an offer of unlimited energy, which no screen opens yet.
+    // For a note on energy and an offer of unlimited energy, which no screen opens.
     void startOkActionEnergyInfo(EnergyInfoWindowLayer* sender);
     void startLevelAfterEnergyInfo(EnergyInfoWindowLayer* sender);
     void unlimitedUnergyOkAction(BuyUnlimitedUnergyLayer* sender);
