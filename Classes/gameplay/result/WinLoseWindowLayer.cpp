@@ -25,16 +25,6 @@ enum PromotionPart { kOfferText = 2, kBuyCaption = 3, kRays = 4, kOfferCount = 5
 constexpr int kCountUpFrames = 20;
 constexpr int kParticleBatchTag = 20;
 
-void countUp(engine::Label* label, int target) {
-    setNumber(label, 0);
-    const auto animateGivenScores = [label, target, shown = 0](float) mutable {
-        shown = std::min(shown + std::max(target / kCountUpFrames, 1), target);
-        setNumber(label, shown);
-        if (shown == target) label->unschedule("countUp");
-    };
-    label->schedule("countUp", animateGivenScores);
-}
-
 void revealWithPulse(Node* node) {
     node->setVisible(true);
     node->setOpacity(255);
@@ -55,7 +45,7 @@ WinLoseWindowLayer* WinLoseWindowLayer::createFromCCBWithLevelReport(const Level
     window->initSpineAnimations();
     window->initPromotionLot();
     SoundManager::sharedManger()->playWinLoseSound(report.mainConditionCompleted);
-    window->playStar(0);
+    window->startAnimations();
     return window;
 }
 
@@ -79,15 +69,15 @@ bool WinLoseWindowLayer::onAssignLayoutMember(const engine::LayoutMember& member
 }
 
 engine::Selector WinLoseWindowLayer::onResolveLayoutMenuSelector(std::string_view name) {
-    if (name == "back") return [this](Node*) { delegate_->backToMapFromWinLose(); };
-    if (name == "restart") return [this](Node*) { delegate_->restartFromWinLose(); };
-    if (name == "shop") return [this](Node*) { delegate_->shopFromWinLose(); };
+    if (name == "back") return selectorOf(this, &WinLoseWindowLayer::back);
+    if (name == "restart") return selectorOf(this, &WinLoseWindowLayer::restart);
+    if (name == "shop") return selectorOf(this, &WinLoseWindowLayer::shop);
     if (name == "next") return selectorOf(this, &WinLoseWindowLayer::nextConrtact);
     return StoreWindow::onResolveLayoutMenuSelector(name);
 }
 
 engine::Selector WinLoseWindowLayer::onResolveLayoutControlSelector(std::string_view name) {
-    return name == "buyLot" ? selectorOf(this, &WinLoseWindowLayer::listenToStore) : nullptr;
+    return name == "buyLot" ? selectorOf(this, &WinLoseWindowLayer::buyLotAction) : nullptr;
 }
 
 void WinLoseWindowLayer::initMenu() {
@@ -95,6 +85,7 @@ void WinLoseWindowLayer::initMenu() {
     (progress()->isTutorialLevel() ? shopButton_ : backButton_)->setVisible(false);
     setLocalizedText(scoresCaption_, "WIN_LOSE_WINDOW_SCORES_TEXT");
     setNumber(scoresValue_, 0);
+    scoreCounter_ = {scoresValue_, outcome_.score};
     for (Node* label : {scoresCaption_.get(), scoresValue_.get()}) {
         label->setColor(kHighlightColor);
         label->setVisible(outcome_.score > 0);
@@ -130,7 +121,8 @@ void WinLoseWindowLayer::initStars() {
         const bool stillToWin = !earned && !earnedBefore && worth > 0;
         slot.diamondsPassive->setVisible(stillToWin);
         slot.value->setVisible(stillToWin);
-        setNumber(slot.value, worth);
+        setNumber(slot.value, earned ? 0 : worth);
+        rewardCounters_[i] = {slot.value, earned ? worth : 0};
     }
 }
 
@@ -150,32 +142,88 @@ engine::Skeleton* WinLoseWindowLayer::addSpineAnimationNamedToNode(std::string_v
     return figure;
 }
 
-void WinLoseWindowLayer::playStar(int index) {
-    if (index == kStarsPerLevel) return startPersonagesAnimating();
-    // The score counts up as the last star begins to pop, or at once when no more stars come.
-    if (!outcome_.stars[index].earned || index == kStarsPerLevel - 1) countUp(scoresValue_, outcome_.score);
-    if (!outcome_.stars[index].earned) return startPersonagesAnimating();
+void WinLoseWindowLayer::startAnimations() {
+    if (!report_.mainConditionCompleted) {
+        for (Counter& counter : rewardCounters_) counter.started = true;
+        scoreCounter_.started = true;
+        showReward();
+        return startPersonagesAnimating();
+    }
+    popStar(0, &WinLoseWindowLayer::star1PlayEffect, &WinLoseWindowLayer::analyzeSecondStarAnimation);
+    rewardCounters_[0].started = true;
+    if (progress()->isTutorialLevel()) scoreCounter_.started = true;
+    showReward();
+}
 
+void WinLoseWindowLayer::analyzeSecondStarAnimation() {
+    rewardCounters_[1].started = true;
+    if (!outcome_.stars[1].earned) return analyzeThirdStarAnimation();
+    popStar(1, &WinLoseWindowLayer::star2PlayEffect, &WinLoseWindowLayer::analyzeThirdStarAnimation);
+}
+
+void WinLoseWindowLayer::analyzeThirdStarAnimation() {
+    rewardCounters_[2].started = true;
+    scoreCounter_.started = true;
+    if (!outcome_.stars[2].earned) return startPersonagesAnimating();
+    popStar(2, &WinLoseWindowLayer::star3PlayEffect, &WinLoseWindowLayer::startPersonagesAnimating);
+}
+
+void WinLoseWindowLayer::popStar(int index, void (WinLoseWindowLayer::*effect)(), void (WinLoseWindowLayer::*next)()) {
+    engine::Sprite* star = slots_[index].achieved;
+    const float scale = star->getScale();
+    star->setScale(0);
+    star->setVisible(true);
+    star->runAction(
+        sequence({ease(scaleTo(0.3f, 1.2f * scale), engine::Ease::In), call([=, this] { (this->*effect)(); }),
+                  scaleTo(0.2f, scale), delay(0.2f), call([=, this] { (this->*next)(); })}));
+    revealReward(index);
+}
+
+void WinLoseWindowLayer::revealReward(int index) {
     const StarSlot& slot = slots_[index];
-    const float scale = slot.achieved->getScale();
-    slot.achieved->setScale(0);
-    slot.achieved->setVisible(true);
-    slot.achieved->runAction(
-        sequence({ease(scaleTo(0.3f, 1.2f * scale), engine::Ease::In), call([=, this] { playStarEffect(index); }),
-                  scaleTo(0.2f, scale), delay(0.2f), call([=, this] { playStar(index + 1); })}));
-
     if (outcome_.stars[index].earnedBefore) return revealWithPulse(slot.scores);
     revealWithPulse(slot.diamondsActive);
     revealWithPulse(slot.value);
-    countUp(slot.value, outcome_.stars[index].worth);
 }
 
-void WinLoseWindowLayer::playStarEffect(int index) {
+void WinLoseWindowLayer::star1PlayEffect() {
+    playSparklesOn(0);
+    SoundManager::sharedManger()->playSoundOfWinStarNumbered(1);
+}
+
+void WinLoseWindowLayer::star2PlayEffect() {
+    playSparklesOn(1);
+    SoundManager::sharedManger()->playSoundOfWinStarNumbered(2);
+}
+
+void WinLoseWindowLayer::star3PlayEffect() {
+    playSparklesOn(2);
+    SoundManager::sharedManger()->playSoundOfWinStarNumbered(3);
+}
+
+void WinLoseWindowLayer::playSparklesOn(int index) {
     engine::ParticleBatchNode* sparkles = getParticleBatchNode();
     const engine::Vec2 place =
         sparkles->convertToNodeSpace(starsBatch_->convertToWorldSpace(slots_[index].achieved->getPosition()));
     createParticle({eCachedFilesDictionariesKeys::WinStars, "star_particle.png", index + 1}, sparkles, place);
-    SoundManager::sharedManger()->playSoundOfWinStarNumbered(index + 1);
+}
+
+void WinLoseWindowLayer::showReward() {
+    for (Counter& counter : rewardCounters_) counter.shown = 0;
+    scoreCounter_.shown = 0;
+    schedule("animateGivenScores", [this](float dt) { animateGivenScores(dt); });
+}
+
+void WinLoseWindowLayer::animateGivenScores(float) {
+    bool done = true;
+    for (Counter* counter : {&rewardCounters_[0], &rewardCounters_[1], &rewardCounters_[2], &scoreCounter_}) {
+        if (counter->started && counter->shown < counter->target) {
+            counter->shown = std::min(counter->shown + std::max(counter->target / kCountUpFrames, 1), counter->target);
+            setNumber(counter->label, counter->shown);
+        }
+        done = done && counter->started && counter->shown >= counter->target;
+    }
+    if (done) unschedule("animateGivenScores");
 }
 
 void WinLoseWindowLayer::startPersonagesAnimating() {
@@ -185,12 +233,24 @@ void WinLoseWindowLayer::startPersonagesAnimating() {
     }
 }
 
+void WinLoseWindowLayer::back() {
+    delegate_->backToMapFromWinLose();
+}
+
+void WinLoseWindowLayer::restart() {
+    delegate_->restartFromWinLose();
+}
+
+void WinLoseWindowLayer::shop() {
+    delegate_->shopFromWinLose();
+}
+
 void WinLoseWindowLayer::nextConrtact() {
     if (!progress()->isTutorialLevel())
         PromotionServicesBridge::postShowingContent();
     else if (GameDirector::sharedDirector()->startNextTutorialLevel())
         return;
-    delegate_->backToMapFromWinLose();
+    back();
 }
 
 void WinLoseWindowLayer::initPromotionLot() {
@@ -208,6 +268,10 @@ void WinLoseWindowLayer::initPromotionLot() {
     scaleToHeight(picture, 0.9f * promotion_->getContentSize().height);
     picture->runAction(repeatForever(NodeAnimations::pulse(picture, 1.15f, 0.5f)));
     rays->runAction(repeatForever(rotateBy(5, 360)));
+}
+
+void WinLoseWindowLayer::buyLotAction() {
+    if (lot_) listenToStore();
 }
 
 void WinLoseWindowLayer::inAppProductsDownloaded() {

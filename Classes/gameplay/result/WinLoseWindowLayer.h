@@ -42,10 +42,27 @@ private:
     /// Null when the figure can't be made.
     static engine::Skeleton* addSpineAnimationNamedToNode(std::string_view name, engine::Node* node);
     void initPromotionLot();
-    void playStar(int index);
-    void playStarEffect(int index);
+
+    void startAnimations();
+    void analyzeSecondStarAnimation();
+    void analyzeThirdStarAnimation();
+    /// Swells the star in, then goes on to `next`.
+    void popStar(int index, void (WinLoseWindowLayer::*effect)(), void (WinLoseWindowLayer::*next)());
+    /// Shows what the star pays, and starts its count.
+    void revealReward(int index);
+    void star1PlayEffect();
+    void star2PlayEffect();
+    void star3PlayEffect();
+    void playSparklesOn(int index);
+    void showReward();
+    void animateGivenScores(float dt);
     void startPersonagesAnimating();
+
+    void back();
+    void restart();
+    void shop();
     void nextConrtact();
+    void buyLotAction();
 
     void inAppProductsDownloaded() override;
     void productPurchased(iap::eProductTypes product) override;
@@ -56,7 +73,17 @@ private:
     const sPromotionLot* lot_ = nullptr;
     std::vector<engine::Skeleton*> figures_;  // descendants
 
+    /// A number that counts up to what it shows, a twentieth of it each frame.
+    struct Counter {
+        engine::Label* label = nullptr;  // a member of this window
+        int target = 0;
+        int shown = 0;
+        bool started = false;
+    };
+
     std::array<StarSlot, kStarsPerLevel> slots_;
+    std::array<Counter, kStarsPerLevel> rewardCounters_;
+    Counter scoreCounter_;
     engine::Retained<engine::SpriteBatchNode> starsBatch_;
     engine::Retained<engine::BitmapLabel> scoresCaption_;
     engine::Retained<engine::BitmapLabel> scoresValue_;

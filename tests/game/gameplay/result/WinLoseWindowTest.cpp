@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "playtest/SceneSearch.h"
 #include "render/FrameCache.h"
+#include "shell/LocalizedString.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -19,8 +20,9 @@ protected:
         progress().applyLevelProgress(1, 5, 0, 0);
     }
 
-    void open(bool won, bool condition, bool bonus) {
+    void open(bool won, bool condition, bool bonus, int score = 0, float seconds = 4) {
         LevelReport report;
+        report.scoresInGameWorld = score;
         report.mainConditionCompleted = won;
         report.additionalCondition = eAdditionalConditionTypes::MiserPowerful;
         report.additionalConditionPassed = condition;
@@ -31,7 +33,7 @@ protected:
         window->setDelegate(this);
         window->setBackKeyEnabled(true);  // as the window on top
         show(window);
-        game.wait(4);
+        game.wait(seconds);
     }
 
     /// The picture on the top-most star of that name.
@@ -47,6 +49,14 @@ protected:
     static std::string textOf(const char* member) {
         const auto* label = dynamic_cast<const engine::Label*>(findNode(member));
         return label ? label->getString() : "hidden";
+    }
+
+    /// The effects played since the last call, by file name.
+    std::vector<std::string> effects() {
+        std::vector<std::string> names;
+        for (const std::string& path : game.effectsPlayed()) names.push_back(path.substr(path.rfind('/') + 1));
+        game.forgetSounds();
+        return names;
     }
 
     std::vector<std::string> asked;
@@ -103,6 +113,61 @@ TEST_F(ResultWindow, ShowsWhatEachStarPaidAndWhatAMissedOneWouldHave) {
     EXPECT_FALSE(findNode("diamonds2Passive"));
     EXPECT_TRUE(findNode("diamonds3Active"));
     EXPECT_EQ(player().getDiamonds(), 15);
+}
+
+TEST_F(ResultWindow, TheRewardsCountUpFrameByFrame) {
+    open(true, false, false, 1000, 0);
+    std::vector<std::string> diamonds{textOf("rewardValue1")}, score{textOf("rewardScoresValue")};
+    for (int frame = 0; frame < 240; ++frame) {
+        game.stepFrames(1);
+        if (textOf("rewardValue1") != diamonds.back()) diamonds.push_back(textOf("rewardValue1"));
+        if (textOf("rewardScoresValue") != score.back()) score.push_back(textOf("rewardScoresValue"));
+    }
+    if (diamonds.front() == "0") diamonds.erase(diamonds.begin());
+    EXPECT_THAT(diamonds, testing::ElementsAre("1", "2", "3"));
+    ASSERT_EQ(score.size(), 21u) << "in steps of a twentieth";
+    EXPECT_EQ(score.front(), "0");
+    EXPECT_EQ(score[1], "50");
+    EXPECT_EQ(score.back(), "1000");
+}
+
+TEST_F(ResultWindow, PlaysTheWinOrLoseTuneAndANoteForEachStarAsItLands) {
+    struct Case {
+        bool won, condition, bonus;
+        std::vector<std::string> effects;
+    };
+    const Case cases[] = {
+        {true, true, true, {"interface_win_window.mp3", "win_star1.mp3", "win_star2.mp3", "win_star3.mp3"}},
+        {true, false, true, {"interface_win_window.mp3", "win_star1.mp3", "win_star2.mp3"}},
+        {true, false, false, {"interface_win_window.mp3", "win_star1.mp3"}},
+        {false, true, true, {"interface_lose_window.mp3"}},
+    };
+    for (const Case& c : cases) {
+        effects();
+        open(c.won, c.condition, c.bonus, 0, 0);
+        game.wait(0.1f);
+        EXPECT_EQ(effects(), std::vector<std::string>{c.effects.front()}) << "before the first star lands";
+        game.wait(4);
+        EXPECT_EQ(effects(), std::vector(c.effects.begin() + 1, c.effects.end())) << c.won << c.condition << c.bonus;
+    }
+}
+
+TEST_F(ResultWindow, ItsTitleAndCaptionsSayHowTheLevelEnded) {
+    open(true, true, false, 500);
+    EXPECT_EQ(textOf("titleLabel"), LocalizedString("WIN_LOSE_SUCCESS_WINDOW_TITLE"));
+    EXPECT_EQ(textOf("rewardScoresLabel"), LocalizedString("WIN_LOSE_WINDOW_SCORES_TEXT"));
+    EXPECT_EQ(textOf("rewardScoresValue"), "500");
+
+    open(false, false, false);
+    EXPECT_EQ(textOf("titleLabel"), LocalizedString("WIN_LOSE_FAILURE_WINDOW_TITLE"));
+    EXPECT_EQ(textOf("rewardScoresLabel"), "hidden") << "no score to show";
+    EXPECT_EQ(textOf("promotionNode#3"), LocalizedString("IN_APP_BUY_TITLE"));
+    std::vector<std::string> offers;
+    for (const char* key : {"SHIELD_WITH_EARTHQUAKE", "SHIELD_WITH_SUPERBOMB", "SHIELD_WITH_BOMBUPGRADE",
+                            "EARTHQUAKE_WITH_SUPERBOMB", "EARTHQUAKE_WITH_BOMBUPRAGE", "SUPERBOMB_WITH_BOMBUPGRADE",
+                            "TNT_PACKAGE", "TNT_MINI_PACKAGE", "TNT_MINI_PACKAGE_DISCOUNT"})
+        offers.push_back(LocalizedString(engine::format("BONUSE_LOT_%s", key)));
+    EXPECT_THAT(textOf("promotionNode#2"), testing::AnyOfArray(offers));
 }
 
 TEST_F(ResultWindow, ItsButtonsLeadOnButTheBackKeyDoesNothing) {
