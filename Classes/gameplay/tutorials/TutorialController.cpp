@@ -59,6 +59,7 @@ void TutorialController::removeTutorialIfNeeded() {
     // The star hint comes back every time that its level starts.
     if (showing_->getTutorialKey() != eTutorialsKeys::ShowHint)
         player()->setTutorialCompletedFlag(showing_->getTutorialKey());
+    showing_->setParentController(nullptr);  // or a gone overlay's removeTutorial would take away the next one
     showing_->removeFromParent();
     setShowingTutorial(nullptr);
 

@@ -50,8 +50,8 @@ ShowHintTutorialLayer* ShowHintTutorialLayer::createFromCCB() {
 }
 
 TutorialLayer::TutorialLayer()
-    : hintBegins_(notifications::kHintShowingBegin, this, [this](const engine::Dictionary&) { setVisible(false); }),
-      hintEnds_(notifications::kHintShowingEnd, this, [this](const engine::Dictionary&) { setVisible(true); }) {
+    : hintBegins_(notifications::kHintShowingBegin, this, [this](const engine::Dictionary&) { hintShowingBegin(); }),
+      hintEnds_(notifications::kHintShowingEnd, this, [this](const engine::Dictionary&) { hintShowingEnd(); }) {
     setTouchMode(engine::TouchMode::OneByOne);
     setTouchPriority(kTouchPriority);
     setTouchEnabled(true);
@@ -158,6 +158,15 @@ void TutorialLayer::hideFingerClick() {
 
 void TutorialLayer::fadeOutFingerDown() {
     fingerDown_->runAction(fadeOut(0.5f));
+}
+
+// Only out of sight: while the bubble is open the overlay still blocks what it blocked.
+void TutorialLayer::hintShowingBegin() {
+    setVisible(false);
+}
+
+void TutorialLayer::hintShowingEnd() {
+    setVisible(true);
 }
 
 void TutorialLayer::removeTutorial() {

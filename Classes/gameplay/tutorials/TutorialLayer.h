@@ -53,11 +53,14 @@ private:
     void showFingerClick();
     void hideFingerClick();
     void fadeOutFingerDown();
+    /// While a hint bubble is open.
+    void hintShowingBegin();
+    void hintShowingEnd();
 
     std::string className_;
     eTutorialsKeys key_ = eTutorialsKeys::None;
     bool letsTouchesThrough_ = false;
-    TutorialController* parentController_ = nullptr;  // the level scene, which holds this overlay
+    TutorialController* parentController_ = nullptr;  // while it shows this overlay; cleared when it takes it away
     engine::Retained<engine::Node> touchZone_;
     float fingerClickScale_ = 1;
     engine::Subscription hintBegins_;

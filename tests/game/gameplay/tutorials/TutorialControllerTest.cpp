@@ -87,6 +87,16 @@ TEST_F(Lessons, ARequestWhileOneShowsWaitsAndThenPointsAtItsOwnTarget) {
     EXPECT_TRUE(reachesElsewhere());
 }
 
+TEST_F(Lessons, AnOverlayThatHasGoneCannotTakeAwayTheNextOne) {
+    stage->showTutorialIfNeeded(PowerfulBomb, buttons[0], false);
+    stage->showTutorialIfNeeded(ShrapnelBomb, buttons[1], false);
+    const engine::Retained<TutorialLayer> gone = stage->getShowingTutorial();
+    stage->removeTutorialIfNeeded();
+    EXPECT_EQ(gone->getParentController(), nullptr);
+    gone->removeTutorial();
+    EXPECT_EQ(showing(), ShrapnelBomb);
+}
+
 TEST_F(Lessons, ASeenLessonReturnsOnlyWhenForcedAndOneSeenWhileWaitingIsPassedOver) {
     player().setTutorialCompletedFlag(PowerfulBomb);
     EXPECT_FALSE(stage->showTutorialIfNeeded(PowerfulBomb, buttons[0], false));
