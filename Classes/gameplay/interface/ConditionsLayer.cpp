@@ -136,3 +136,8 @@ void ConditionsLayer::changeStateAnimatedFromSpriteToSprite(Node* from, Node* to
     NodeAnimations::runScaleOutAnimation(from);
     NodeAnimations::runScaleInAnimation(to, 0.3f);
 }
+
+void ConditionsLayer::scaleOutDidEnd(Node* node, float scale) {
+    node->setVisible(false);
+    node->setScale(scale);
+}

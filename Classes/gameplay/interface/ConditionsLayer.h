@@ -51,6 +51,8 @@ private:
     void updateState();
     void show(Star star, bool achieved);
     static void changeStateAnimatedFromSpriteToSprite(engine::Node* from, engine::Node* to);
+    /// Ends a scale-out that was not left to `NodeAnimations`: hides the node at the scale that it had before.
+    static void scaleOutDidEnd(engine::Node* node, float scale);
     void analyzeForAutoHintShowing();
 
     engine::Retained<engine::SpriteBatchNode> stars_;

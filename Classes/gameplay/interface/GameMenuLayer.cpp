@@ -55,7 +55,7 @@ GameProgress* progress() {
 template <class Kind, size_t Count>
 std::string frameNameOf(const Button<Kind> (&buttons)[Count], Kind kind, bool active) {
     const auto* button = std::ranges::find(buttons, kind, &Button<Kind>::kind);
-    if (button == std::end(buttons)) return {};
+    if (button == std::end(buttons)) return {};  // no kind, or the super bomb asked of the bonus column: no button
     return engine::format("%s%s.png", button->picture, active ? "" : "_inactive");
 }
 
@@ -84,9 +84,11 @@ engine::Vec2 centerOnScreen(const Node* node) {
     return node->convertToWorldSpace(node->getContentSize().center());
 }
 
-void drawAttentionTo(Node* button, Node* back) {
+/// The glow turns behind the button, `across` of its width from its left edge.
+void drawAttentionTo(Node* button, Node* back, float across = 0.5f) {
     button->runAction(repeat(NodeAnimations::pulse(button, 1.2f, 0.3f), 3));
-    Node* glow = addSprite(back, "bonus_glow.png", back->convertToNodeSpace(centerOnScreen(button)));
+    const engine::Vec2 spot = button->convertToWorldSpace(button->getContentSize().at(across, 0.5f));
+    Node* glow = addSprite(back, "bonus_glow.png", back->convertToNodeSpace(spot));
     glow->setScale(1.2f * button->getScale());
     glow->runAction(sequence({rotateBy(1.8f, 720), removeSelf()}));
 }
@@ -241,7 +243,7 @@ MenuBatchItem* GameMenuLayer::addBombItemToInventory(eBombTypes kind) {
     MenuBatchItem* item =
         makeCountedButton(bombSpriteNameFromBombType(kind, true), "button_number_blue.png", 0.4f, side);
     item->setTag(toInt(kind));
-    item->setSelector([this, kind](Node*) { chooseBombType(kind); }, "chooseBomb");
+    item->setSelector(selectorOf(this, &GameMenuLayer::chooseBomb), "chooseBomb");
     item->setDragOutDelegate(this);
     selectedBombMenu_->setContentSize({x + side, side});
     return addAt(selectedBombMenu_, item, {x + side / 2, side / 2});
@@ -264,6 +266,10 @@ void GameMenuLayer::chooseBombType(eBombTypes kind) {
     } else if (kind == eBombTypes::Super) {
         buyBonus(eBonusTypes::SuperBomb);
     }
+}
+
+void GameMenuLayer::chooseBomb(Node* sender) {
+    chooseBombType(static_cast<eBombTypes>(sender->getTag()));
 }
 
 void GameMenuLayer::chooseAnyAvaiableBombType() {
@@ -338,7 +344,7 @@ void GameMenuLayer::hideBonusInventory(bool) {
 
 void GameMenuLayer::animateAvaialableBonuses() {
     for (MenuBatchItem* item : bonusMenu_->getItemsArray()) drawAttentionTo(item, bonusBack_);
-    if (Node* superBomb = getNodeOfBombItem(eBombTypes::Super)) drawAttentionTo(superBomb, bombsBack_);
+    if (Node* superBomb = getNodeOfBombItem(eBombTypes::Super)) drawAttentionTo(superBomb, bombsBack_, 1.02f / 2);
 }
 
 void GameMenuLayer::chooseBonus(eBonusTypes bonus) {

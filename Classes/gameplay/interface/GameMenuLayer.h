@@ -78,6 +78,7 @@ private:
     MenuBatchItem* addBombItemToInventory(eBombTypes kind);
     void setCurrentBombItem(eBombTypes kind, float seconds);
     void chooseBombType(eBombTypes kind);
+    void chooseBomb(engine::Node* sender);
     void chooseAnyAvaiableBombType();
     void dragOutAction(const engine::Touch& touch, MenuBatchItem* sender) override;
 
