@@ -1,10 +1,16 @@
 #include "gameplay/scene/GameWorld.h"
 
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+
 #include "core/PropertyList.h"
 #include "gameplay/GameDirector.h"
+#include "gameplay/tutorials/TutorialLayer.h"
 #include "metagame/shops/EnergyShopWindowLayer.h"
 #include "platform/Host.h"
 #include "playtest/GameState.h"
+#include "render/FrameCache.h"
+#include "shell/LocalizedString.h"
 #include "support/WorldTest.h"
 #include "toolkit/scrolling/ZoomScrollLayer.h"
 
@@ -66,6 +72,12 @@ protected:
     }
     static int stock() {
         return playtest::runningLevel()->getLevelController()->getBombsCountOfType(eBombTypes::Default);
+    }
+    /// The effects played since the sounds were last forgotten, by file name.
+    std::vector<std::string> effectNames() const {
+        std::vector<std::string> names;
+        for (const std::string& path : game.effectsPlayed()) names.push_back(path.substr(path.rfind('/') + 1));
+        return names;
     }
     static ZoomScrollLayer& view() { return *playtest::runningLevel()->getZoomAndScrollWorld(); }
 
@@ -256,6 +268,14 @@ TEST_F(LevelScene, TheStripShowsTheStockAndMarksTheKindInHand) {
     const Vec2 empty = playtest::centerOf(*playtest::findNode("selectedBombMenu#2"));
     game.drag(empty, empty + Vec2{300, 0});
     EXPECT_GT(worldToScreen({}).x, before);
+
+    // Choosing a kind clicks; a button that can't be pressed stays silent.
+    for (const auto& [kind, sounds] : {std::pair{eBombTypes::Powerful, std::vector<std::string>{}},
+                                       {eBombTypes::Default, {"inventory_change_bomb.mp3"}}}) {
+        game.forgetSounds();
+        game.tap(playtest::centerOf(*playtest::findNode(engine::format("selectedBombMenu#%d", toInt(kind)))));
+        EXPECT_EQ(effectNames(), sounds) << toInt(kind);
+    }
 }
 
 TEST_F(LevelScene, ABonusIsSpentWhenUsedAndTheShieldServesOnlyGirls) {
@@ -272,13 +292,25 @@ TEST_F(LevelScene, ABonusIsSpentWhenUsedAndTheShieldServesOnlyGirls) {
 
     enter(kLevel + 1);
     EXPECT_FALSE(button(Shield)->isEnabled()) << "a man's level";
+    // A finger on the disabled button stays there, and doesn't drag the view.
+    const float before = worldToScreen({}).x;
+    const Vec2 shield = playtest::centerOf(*button(Shield));
+    game.drag(shield, shield + Vec2{300, 0});
+    EXPECT_EQ(worldToScreen({}).x, before);
     GameDirector::sharedDirector()->backToMap();
     await("scene", "map");
 
     enter(kLevel);
+    const std::map<eBonusTypes, std::vector<std::string>> sounds{
+        {Shield, {"inventory_change_bomb.mp3", "Gameplay_reporter_shield.mp3"}},
+        {Earthquake, {"inventory_change_bomb.mp3", "bonuse_use_earthquake.mp3"}},
+        {BombUpgrade, {"inventory_change_bomb.mp3", "bonuse_use_bomb_uprgade.mp3"}}};
     for (const eBonusTypes bonus : {Shield, Earthquake, BombUpgrade}) {
         ASSERT_TRUE(button(bonus)->isEnabled()) << toInt(bonus);
+        game.forgetSounds();
         game.tap(engine::format("chooseBonus#%d", toInt(bonus)));
+        game.stepFrames(1);
+        EXPECT_THAT(effectNames(), testing::UnorderedElementsAreArray(sounds.at(bonus))) << toInt(bonus);
         float shake = 0;
         for (int frame = 0; frame < 60; ++frame, game.stepFrames(1))
             shake = std::max(shake, std::abs(view().getPosition().y));
@@ -630,5 +662,120 @@ TEST_F(LevelScene, ALessonBlocksAllButItsTargetAndANewBombIsTaughtOnce) {
     game.wait(6);
     EXPECT_EQ(stateValue("tutorial"), "none");
 }
+
+TEST_F(LevelScene, AtTheEndOfALessonTheBackButtonShowsWhereItLeads) {
+    launch();
+    game.startTutorial(2);
+    await("tutorial", "NewBombTutorialLayer");
+    game.tap("selectedBombMenu#2");
+    await("tutorial", "PlaceBombTutorialLayer");
+    playtest::runningLevel()->getGameMenu()->setFinishLevelButtonActive(true);
+    game.wait(2.1f);
+    game.tap("finishLevelButton");
+    await("window", "WinLoseWindowLayer");
+    const auto* back = dynamic_cast<MenuBatchItem*>(playtest::findNode("back"));
+    ASSERT_TRUE(back);
+    // The main menu, where every lesson returns, is home.
+    EXPECT_EQ(back->getNormalSprite()->getFrame(), engine::frameCache::get("button_home.png"));
+    game.tap("back");
+    await("scene", "menu");
+}
+
+/// The game on a screen of the shape given, in the language given.
+class LessonOnScreenShape : public GameTest, public testing::WithParamInterface<std::tuple<engine::Size, const char*>> {
+protected:
+    LessonOnScreenShape()
+        : GameTest({.host = {.width = static_cast<int>(std::get<0>(GetParam()).width),
+                             .height = static_cast<int>(std::get<0>(GetParam()).height),
+                             .language = std::get<1>(GetParam())}}) {}
+
+    /// Points spread over the node's own rectangle, on the screen.
+    static std::vector<Vec2> pointsOn(const engine::Node& node) {
+        std::vector<Vec2> points;
+        const engine::Size size = node.getContentSize();
+        for (int i = 0; i <= 8; ++i)
+            for (int j = 0; j <= 2; ++j) points.push_back(node.convertToWorldSpace(size.at(i / 8.0f, j / 2.0f)));
+        return points;
+    }
+    /// Points along the edges of the body's shapes, on the screen.
+    static std::vector<Vec2> outlineOf(const b2Body& body) {
+        std::vector<Vec2> points;
+        for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            const auto* shape = dynamic_cast<const b2PolygonShape*>(fixture->GetShape());
+            if (!shape) continue;
+            for (int i = 0; i < shape->m_count; ++i) {
+                const b2Vec2 from = shape->m_vertices[i], to = shape->m_vertices[(i + 1) % shape->m_count];
+                for (float share = 0; share < 1; share += 0.125f) {
+                    const b2Vec2 point = body.GetWorldPoint(from + share * (to - from));
+                    points.push_back(worldToScreen({point.x, point.y}));
+                }
+            }
+        }
+        return points;
+    }
+    static engine::Rect screenRect(const engine::Node& node) {
+        const std::vector<Vec2> corners = pointsOn(node);
+        const auto [left, right] = std::ranges::minmax(corners, {}, &Vec2::x);
+        const auto [bottom, top] = std::ranges::minmax(corners, {}, &Vec2::y);
+        return {{left.x, bottom.y}, {right.x - left.x, top.y - bottom.y}};
+    }
+};
+
+TEST_P(LessonOnScreenShape, TheLessonsTextHidesNoBeamNorWhatItPointsAt) {
+    game.launch();
+    ASSERT_TRUE(game.waitUntil([] { return stateValue("scene") == "menu"; }));
+    for (const auto& [level, target] : {std::pair{2, "starsBatchNode#21"}, {3, "selectedBombMenu#2"}}) {
+        game.startLevel(0, level);
+        game.wait(6);  // the camera's opening run
+        const engine::Node* box = playtest::findNode("textBoxNode");
+        ASSERT_TRUE(box) << level;
+        const engine::Rect covered = screenRect(*box);
+        for (const Vec2 point : pointsOn(*playtest::findNode(target)))
+            EXPECT_FALSE(covered.contains(point)) << "level " << level << ": " << target;
+        for (const auto& beam : playtest::runningLevel()->getGameWorldLayer()->getBeamsArray()) {
+            const std::vector<Vec2> points = outlineOf(*beam->getBody());
+            EXPECT_TRUE(std::ranges::none_of(points, [&](Vec2 point) { return covered.contains(point); }))
+                << "level " << level << ": " << beam->getSpriteFrameName();
+        }
+        GameDirector::sharedDirector()->backToMap();
+        game.wait(1);
+    }
+}
+
+/// The game in the language given.
+class LessonInLanguage : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    LessonInLanguage() : GameTest({.host = {.language = GetParam()}}) {}
+};
+
+TEST_P(LessonInLanguage, TheStarLessonNamesTheOneStarThatItLetsThrough) {
+    game.launch();
+    ASSERT_TRUE(game.waitUntil([] { return stateValue("scene") == "menu"; }));
+    game.startLevel(0, 2);
+    ASSERT_TRUE(game.waitUntil([] { return stateValue("tutorial") == "ShowHintTutorialLayer"; }));
+    const std::string said = dynamic_cast<engine::Label*>(playtest::findNode("textBox"))->getString();
+    const std::vector<std::vector<std::string>> ordinals{{"first", "перв"}, {"second", "втор"}, {"third", "трет"}};
+    for (const int star : {0, 2, 1}) {
+        game.tap(engine::format("starsBatchNode#%d", 20 + star));
+        game.wait(2.5f);  // the bubble goes
+        const bool answered = stateValue("tutorial") == "none";
+        const bool named = std::ranges::any_of(
+            ordinals[star], [&](const std::string& word) { return said.find(word) != std::string::npos; });
+        EXPECT_EQ(named, answered) << "star " << star + 1 << " in \"" << said << "\"";
+    }
+    EXPECT_EQ(stateValue("tutorial"), "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LessonInLanguage, testing::Values("en", "ru"));
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LessonOnScreenShape,
+                         testing::Combine(testing::Values(engine::Size{1024, 768}, engine::Size{960, 640},
+                                                          engine::Size{1280, 720}, engine::Size{2400, 1080}),
+                                          testing::Values("en", "ru")),
+                         [](const auto& info) {
+                             const engine::Size size = std::get<0>(info.param);
+                             return engine::format("%s_%dx%d", std::get<1>(info.param), static_cast<int>(size.width),
+                                                   static_cast<int>(size.height));
+                         });
 
 }  // namespace
