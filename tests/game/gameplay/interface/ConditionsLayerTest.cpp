@@ -1,7 +1,9 @@
 #include "gameplay/interface/ConditionsLayer.h"
 #include "gameplay/interface/HintLayer.h"
 #include "playtest/SceneSearch.h"
+#include "shell/LocalizedString.h"
 #include "support/GameTest.h"
+#include "ui/TtfLabel.h"
 
 namespace {
 
@@ -178,6 +180,35 @@ TEST_F(StarPanel, TouchingAStarExplainsItEvenWhenItsHintWasSeen) {
     panel->setEnabled(false);
     game.tap(playtest::centerOf(*starOf(0, false)));
     EXPECT_EQ(pressed.size(), 3u);
+}
+
+TEST_F(StarPanel, EachStarsBubbleExplainsItsOwnGoal) {
+    const std::pair<eAdditionalConditionTypes, const char*> conditions[] = {
+        {MiserDefault, "STAR_HINT_MISER_DEFAULT"}, {MiserPowerful, "STAR_HINT_MISER_POWERFULL"},
+        {MiserFreeze, "STAR_HINT_MISER_FREEZE"},   {MiserVacuum, "STAR_HINT_MISER_VACUUM"},
+        {MiserFire, "STAR_HINT_MISER_NAPALM"},     {MiserShrapnel, "STAR_HINT_MISER_SHRAPNEL"},
+        {HumanAlive, "STAR_HINT_HUMAN_ALIVE"},     {HumanKill, "STAR_HINT_HUMAN_KILL"},
+    };
+    const auto bubbleSays = [] {
+        const auto* bubble = playtest::findVisible<HintLayer>();
+        std::vector<const engine::Node*> nodes{bubble};
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (const auto* label = dynamic_cast<const engine::TtfLabel*>(nodes[i])) return label->getString();
+            for (const auto& child : nodes[i]->getChildren()) nodes.push_back(child.get());
+        }
+        return std::string("no bubble");
+    };
+    for (int hint = 1; hint <= 4096; hint *= 2) player().setHintShowedFlag(static_cast<eHints_types>(hint));
+    for (const auto& [condition, key] : conditions) {
+        open(condition, false);
+        for (const auto& [star, says] : {std::pair{0, std::string("STAR_HINT_RULER")},
+                                         {1, std::string(key)},
+                                         {2, std::string("STAR_HINT_BONUS")}}) {
+            game.tap(playtest::centerOf(*starOf(star, false)));
+            EXPECT_EQ(bubbleSays(), LocalizedString(says)) << "condition " << toInt(condition) << ", star " << star + 1;
+            game.wait(2.5f);
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <SDL_mixer.h>
 
 #include "playtest/GameState.h"
+#include "shell/LocalizedString.h"
 #include "shell/SoundManager.h"
 #include "support/GameTest.h"
+#include "ui/Label.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ TEST_F(PauseWindow, OpeningItLeavesTheSoundAsTheHostSetItAndOnlyItsSwitchesChang
     SoundManager::sharedManger()->turnBackgroundMusic(false);  // as the host does when it silences only the music
     game.tap("pauseButton");
     ASSERT_EQ(playtest::stateValue("level.paused"), "true");
+    EXPECT_EQ(dynamic_cast<engine::Label*>(findNode("pauseLabel"))->getString(), LocalizedString("PAUSE_LAYER_TITLE"));
     EXPECT_TRUE(soundShowsOn());
     EXPECT_EQ(Mix_VolumeMusic(-1), 0);
     EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME);

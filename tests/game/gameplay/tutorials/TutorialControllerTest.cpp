@@ -3,6 +3,7 @@
 #include "gameplay/interface/HintLayer.h"
 #include "gameplay/tutorials/TutorialLayer.h"
 #include "playtest/SceneSearch.h"
+#include "shell/LocalizedString.h"
 #include "support/TouchTest.h"
 
 namespace {
@@ -14,6 +15,7 @@ using engine::Vec2;
 class Stage : public engine::Layer, public TutorialController {
 public:
     Stage() : TutorialController(static_cast<engine::Node&>(*this)) {}
+    using TutorialController::showTutorialBombExplode;
     using TutorialController::showTutorialBombPlace;
 };
 
@@ -124,6 +126,33 @@ TEST_F(Lessons, ThePlacingAndStarOverlaysAreNeverRecordedAndThePlacingOneBlocksN
     EXPECT_EQ(stage->getShowingTutorial(), nullptr);
     EXPECT_THAT(recorded(), IsEmpty());
     EXPECT_TRUE(stage->showTutorialIfNeeded(ShowHint, buttons[1], false));
+}
+
+TEST_F(Lessons, EachLessonSaysItsOwnText) {
+    const std::pair<eTutorialsKeys, const char*> lessons[] = {
+        {PowerfulBomb, "POWERFULL_BOMB_TUTORIAL_TEXT"},
+        {ShrapnelBomb, "SHRAPNEL_BOMB_TUTORIAL_TEXT"},
+        {FireBomb, "FIRE_BOMB_TUTORIAL_TEXT"},
+        {VacuumBomb, "VACUUM_BOMB_TUTORIAL_TEXT"},
+        {FreezeBomb, "FREEZE_BOMB_TUTORIAL_TEXT"},
+        {LaserBomb, "LASER_BOMB_TUTORIAL_TEXT"},
+        {SuperBomb, "SUPER_BOMB_TUTORIAL_TEXT"},
+        {ShieldBonus, "SHIELD_BONUS_TUTORIAL_TEXT"},
+        {EarthquakeBonus, "EARTHQUAKE_BONUSE_TUTORIAL_TEXT"},
+        {BombUpgradeBonus, "BOMB_UPGRADE_BONUS_TUTORIAL_TEXT"},
+        {ShowHint, "HINT_TUTORIAL_TEXT"},
+    };
+    const auto says = [] { return dynamic_cast<engine::Label*>(playtest::findNode("textBox"))->getString(); };
+    for (const auto& [key, text] : lessons) {
+        ASSERT_TRUE(stage->showTutorialIfNeeded(key, buttons[0], true)) << toInt(key);
+        EXPECT_EQ(says(), LocalizedString(text)) << toInt(key);
+        stage->removeTutorialIfNeeded();
+    }
+    stage->showTutorialBombPlace(buttons[0]);
+    EXPECT_EQ(says(), LocalizedString("FIRST_LEVEL_TUTORIAL_BOMB_PLACE_TEXT"));
+    stage->removeTutorialIfNeeded();
+    stage->showTutorialBombExplode(buttons[0]);
+    EXPECT_EQ(says(), LocalizedString("FIRST_LEVEL_TUTORIAL_BOMB_EXPLODE_TEXT"));
 }
 
 TEST_F(Lessons, AnOverlayHidesWhileAHintBubbleIsOpen) {
