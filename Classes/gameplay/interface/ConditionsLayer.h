@@ -51,7 +51,7 @@ private:
     void updateState();
     void show(Star star, bool achieved);
     static void changeStateAnimatedFromSpriteToSprite(engine::Node* from, engine::Node* to);
-    /// Ends a scale-out that was not left to `NodeAnimations`: hides the node at the scale that it had before.
+    /// Hides a node that has scaled out, and gives it back the scale that it had.
     static void scaleOutDidEnd(engine::Node* node, float scale);
     void analyzeForAutoHintShowing();
 

@@ -46,9 +46,9 @@ private:
     void startAnimations();
     void analyzeSecondStarAnimation();
     void analyzeThirdStarAnimation();
-    /// Swells the star in, then goes on to `next`.
+    /// Swells the star in, plays `effect` at its largest, then goes on to `next`.
     void popStar(int index, void (WinLoseWindowLayer::*effect)(), void (WinLoseWindowLayer::*next)());
-    /// Shows what the star pays, and starts its count.
+    /// Shows what the star pays.
     void revealReward(int index);
     void star1PlayEffect();
     void star2PlayEffect();
@@ -73,7 +73,7 @@ private:
     const sPromotionLot* lot_ = nullptr;
     std::vector<engine::Skeleton*> figures_;  // descendants
 
-    /// A number that counts up to what it shows, a twentieth of it each frame.
+    /// A number that counts up to its target, a twentieth of it each frame, once started.
     struct Counter {
         engine::Label* label = nullptr;  // a member of this window
         int target = 0;
