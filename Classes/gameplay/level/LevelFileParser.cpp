@@ -27,9 +27,9 @@ bool isPlaceable(const std::string& name, b2Vec2 position, float rotation = 0) {
     return false;
 }
 
-std::vector<sBodyParameters> readBodies(const engine::Value& entries) {
+std::vector<sBodyParameters> readBodies(const engine::Array& entries) {
     std::vector<sBodyParameters> bodies;
-    for (const engine::Value& entry : entries.asArray()) {
+    for (const engine::Value& entry : entries) {
         sBodyParameters body = LevelFileParser::bodyParametersFromDescriptionDictionary(entry.asDictionary());
         if (isPlaceable(body.name, body.position, body.rotation)) bodies.push_back(std::move(body));
     }
@@ -72,15 +72,35 @@ unsigned LevelFileParser::getLastObjectID() const {
 
 void LevelFileParser::loadLevelObjectsToDelegate(LevelFileParserDelegate* delegate) const {
     engine::log("LevelFileParser - loading level objects...");
-    for (const auto& [name, position, rotation, flipped, id] : readBodies(level_["static"]))
+    parseStaticArray(level_["static"].asArray(), delegate);
+    parseBeamsArray(level_["beams"].asArray(), delegate);
+    parseDecorsArray(level_["decors"].asArray(), delegate);
+    parseInteractivesArray(level_["interactives"].asArray(), delegate);
+    parseJointsArray(level_["joints"].asArray(), delegate);
+}
+
+void LevelFileParser::parseStaticArray(const engine::Array& entries, LevelFileParserDelegate* delegate) {
+    for (const auto& [name, position, rotation, flipped, id] : readBodies(entries))
         delegate->createStaticWithParameters(name, position, rotation, flipped, id);
-    for (const sBodyParameters& beam : readBodies(level_["beams"]))
+}
+
+void LevelFileParser::parseBeamsArray(const engine::Array& entries, LevelFileParserDelegate* delegate) {
+    for (const sBodyParameters& beam : readBodies(entries))
         delegate->createBeamWithParameters(beam.name, beam.position, beam.rotation, beam.id);
-    for (const auto& [name, position, rotation, flipped, id] : readBodies(level_["decors"]))
+}
+
+void LevelFileParser::parseDecorsArray(const engine::Array& entries, LevelFileParserDelegate* delegate) {
+    for (const auto& [name, position, rotation, flipped, id] : readBodies(entries))
         delegate->createDecorWithParameters(name, position, rotation, flipped, id);
-    for (const auto& [name, position, rotation, flipped, id] : readBodies(level_["interactives"]))
+}
+
+void LevelFileParser::parseInteractivesArray(const engine::Array& entries, LevelFileParserDelegate* delegate) {
+    for (const auto& [name, position, rotation, flipped, id] : readBodies(entries))
         delegate->createInteractiveWithParameters(name, position, rotation, flipped, id);
-    for (const engine::Value& entry : level_["joints"].asArray()) {
+}
+
+void LevelFileParser::parseJointsArray(const engine::Array& entries, LevelFileParserDelegate* delegate) {
+    for (const engine::Value& entry : entries) {
         const auto [name, anchor, first, second] = jointParametersFromDescriptionDictionary(entry.asDictionary());
         if (isPlaceable(name, anchor)) delegate->createJointWithParameters(name, anchor, first, second, 0);
     }

@@ -64,6 +64,14 @@ public:
 
     /// Statics, beams, decor and interactives, then the joints, which name those bodies by id.
     void loadLevelObjectsToDelegate(LevelFileParserDelegate* delegate) const;
+    // Each hands one list of the file to the delegate, in the list's order.
+    static void parseStaticArray(const engine::Array& entries, LevelFileParserDelegate* delegate);
+    /// A beam's mirroring is read and not passed on: a beam looks the same either way.
+    static void parseBeamsArray(const engine::Array& entries, LevelFileParserDelegate* delegate);
+    static void parseDecorsArray(const engine::Array& entries, LevelFileParserDelegate* delegate);
+    static void parseInteractivesArray(const engine::Array& entries, LevelFileParserDelegate* delegate);
+    /// A joint has no id of its own, so the delegate gets 0.
+    static void parseJointsArray(const engine::Array& entries, LevelFileParserDelegate* delegate);
 
     static sBodyParameters bodyParametersFromDescriptionDictionary(const engine::Dictionary& entry);
     static sJointParameters jointParametersFromDescriptionDictionary(const engine::Dictionary& entry);
