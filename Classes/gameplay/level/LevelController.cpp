@@ -47,10 +47,12 @@ LevelController* LevelController::createWithLevelParameters(const LevelParameter
     return engine::make<LevelController>(parameters, reward, delegate);
 }
 
+int LevelController::getSuperBombsCount() const {
+    return player()->getBonusTypeCount(eBonusTypes::SuperBomb);
+}
+
 int LevelController::getBombsCountOfType(eBombTypes kind) const {
-    if (kind == eBombTypes::Super)
-        return GameProgress::sharedProgress()->isTutorialLevel() ? 1
-                                                                 : player()->getBonusTypeCount(eBonusTypes::SuperBomb);
+    if (kind == eBombTypes::Super) return GameProgress::sharedProgress()->isTutorialLevel() ? 1 : getSuperBombsCount();
     return BombStock::holds(kind) ? stock_[kind] : kNotInLevel;
 }
 
@@ -61,7 +63,7 @@ int LevelController::changeBombsCount(eBombTypes kind, int change) {
     } else if (kind == eBombTypes::Super) {
         if (!GameProgress::sharedProgress()->isTutorialLevel())
             player()->increaseBonusTypeCountForValue(eBonusTypes::SuperBomb, change);
-        count = std::max(player()->getBonusTypeCount(eBonusTypes::SuperBomb), 0);
+        count = std::max(getSuperBombsCount(), 0);
     }
     delegate_->levelBombsCountChanged();
     return count;
@@ -137,7 +139,7 @@ void LevelController::update(float dt, float motion, bool burning) {
 }
 
 void LevelController::analyze() {
-    const bool waitsForSuperBombs = continueWithSuperBomb_ && player()->getBonusTypeCount(eBonusTypes::SuperBomb) != 0;
+    const bool waitsForSuperBombs = continueWithSuperBomb_ && getSuperBombsCount() != 0;
     if (analzyeHeight()) return analyzeReachedHeight(waitsForSuperBombs);
 
     const bool outOfBombs = isThereAreNoBombs() && delegate_->bombsPlacedOnBeamsCount() == 0 && !waitsForSuperBombs;

@@ -53,6 +53,8 @@ public:
     void setCurrentHeight(float height) { currentHeight_ = height; }
     bool analzyeHeight() const { return currentHeight_ <= getSuccessHeight(); }
 
+    /// The player's own; -1 when the player never had one.
+    int getSuperBombsCount() const;
     /// Super bombs are the player's own, and a tutorial level lends one.
     int getBombsCountOfType(eBombTypes kind) const;
     /// Both answer the new count.
