@@ -57,5 +57,5 @@ void GameWorld::onTouchesEnded(Touches touches) {
 
 void GameWorld::bombDragOut(eBombTypes, const Touch& touch) {
     onTouchesBegan({&touch, 1});
-    world_->keepTouchOnItsControl();
+    world_->keepTouchesOnItsControll();
 }

@@ -37,7 +37,7 @@ public:
     explicit GameWorldLayer(engine::Size size);
     ~GameWorldLayer() override;
 
-    /// Its rules must be set before it goes on stage.
+    /// Its rules must be set before any object is added.
     static GameWorldLayer* gameWorldLayerWithSize(engine::Size size) { return engine::make<GameWorldLayer>(size); }
     void setLevelController(LevelController* rules) { rules_ = rules; }
 
@@ -76,8 +76,9 @@ public:
     bool touchBegan(engine::Vec2 point, int id);
     bool touchMoved(engine::Vec2 point, int id);
     bool touchEnded(engine::Vec2 point, int id);
-    /// Takes the touch now, instead of after the finger has rested.
-    void keepTouchOnItsControl();
+    /// Takes the touch, with a bomb to place if the finger has none: when the finger has rested, or at once when a
+    /// bomb is dragged in from the strip.
+    void keepTouchesOnItsControll();
     /// Leaves the touch to the view: lifting it places nothing.
     void stopWaitingForKeepOnControl();
     bool isTouchOnItsControl() const { return finger_.owned; }
@@ -91,6 +92,10 @@ public:
     void startEarthQuakeToPhysicWorld();
     void applyShieldsOnReporters();
     void applyBombUpgradeToPlacedBombs();
+
+    // What destroying a beam adds to the score.
+    static int beamScoresByMaterial(eMaterialTypes material);
+    static int fragmentScoresByMaterial(eMaterialTypes material);
 
 protected:
     /// The line at the building's height.
@@ -129,7 +134,7 @@ private:
 
     // GameWorldLayerObjects.cpp
     void place(Body& body, b2Vec2 position, float degrees, unsigned id);
-    void addBeam(Beam* beam);
+    void addBeam(Beam* beam, int score);
     ScriptBody* addScriptBody(const sBodyParameters& body, const ScriptBody::Stage& stage,
                               ScriptBodyActionDelegate* delegate);
     void createJointWithParameters(const std::string& name, b2Vec2 anchor, b2Body* bodyA, b2Body* bodyB);
@@ -137,6 +142,8 @@ private:
                                           const sBombParameters* bomb, std::span<const sJointCreate> joints) override;
     void removeAssignedJointsFromDestroingBody(std::span<Joint* const> joints) override;
     void recreateJoints(Beam& fragment, std::span<const sJointCreate> joints);
+    /// Whether a piece of a broken beam keeps a weld at `anchor`.
+    static bool canReCreateWeldingJointWithBody(const Beam& fragment, b2Vec2 anchor);
     void gameObjectIsDestroyed(int score, engine::Vec2 screenPosition) override;
     void scriptBodyActionWithType(ScriptBody* object) override;
 
@@ -153,13 +160,15 @@ private:
     void analyseForHumanAfraidOfBomb(const Bomb& bomb);
     bool resetCurrentlyOperatedBombIfNeeded();
     void startWaitingForLens();
+    void stopWaitingForLens();
     void analyzeForLensShowing();
-    /// The finger rested: the layer takes the touch, and a bomb to place if it has none.
-    void keepTouchesOnItsControll(float dt);
+    void startWaitingForKeepOnControl();
 
     // GameWorldLayerExplosions.cpp
     void startDamage();
     void makeOneExplosion();
+    /// The next bomb goes off a frame later.
+    void makeAnotherExplosion();
     ExplosionAnimator* explosionAnimationForBomb(const Bomb& bomb) const;
     void makeExplosionByBomb(Bomb* bomb);
     void makeExplosionWithBombTypeInPoint(eBombTypes type, b2Vec2 position);

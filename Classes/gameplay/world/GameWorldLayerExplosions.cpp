@@ -84,11 +84,13 @@ void GameWorldLayer::makeOneExplosion() {
         exploding_ = false;
         return rules_->startAnalyzing();
     }
-    const auto makeAnotherExplosion = [this] {
-        scheduleOnce(
-            kChain, [this] { makeOneExplosion(); }, 0);
-    };
-    scheduleOnce(kChain, makeAnotherExplosion, bomb->getBombType() == Freeze ? kFreezeSeconds : kFuseSeconds);
+    scheduleOnce(
+        kChain, [this] { makeAnotherExplosion(); }, bomb->getBombType() == Freeze ? kFreezeSeconds : kFuseSeconds);
+}
+
+void GameWorldLayer::makeAnotherExplosion() {
+    scheduleOnce(
+        kChain, [this] { makeOneExplosion(); }, 0);
 }
 
 ExplosionAnimator* GameWorldLayer::explosionAnimationForBomb(const Bomb& bomb) const {

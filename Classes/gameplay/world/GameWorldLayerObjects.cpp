@@ -30,22 +30,17 @@ constexpr BeamScore kBeamScores[] = {
     {eMaterialTypes::Ice, 40, 20},
 };
 
-int scoreOf(const Beam& beam) {
+constexpr BeamScore kNoScore{};
+
+const BeamScore& scoresOf(eMaterialTypes material) {
     for (const BeamScore& row : kBeamScores)
-        if (row.material == beam.getMaterialType()) return beam.isFragmentBeam() ? row.fragment : row.whole;
-    return 0;
+        if (row.material == material) return row;
+    return kNoScore;
 }
 
 bool isNear(const Body& body, b2Vec2 anchor) {
     const b2AABB box = body.getBoundingBox();
     return b2Distance(anchor, b2Clamp(anchor, box.lowerBound, box.upperBound)) <= kFarthestAnchor;
-}
-
-bool holdsAnchorOf(const Beam& fragment, const sJointCreate& joint) {
-    if (joint.type != e_weldJoint) return fragment.containtsB2Vec2(joint.anchor);
-    return fragment.containtsB2Vec2(joint.anchor) ||
-           VerticesCalculations::findClosestBodysShapePointToWorldPoint(*fragment.getBody(), joint.anchor).distance <=
-               kWeldReach;
 }
 
 void adopt(PolygonBody& piece, const PolygonBody* parent) {
@@ -93,19 +88,27 @@ void GameWorldLayer::createStaticWithParameters(const std::string& name, const b
     place(*body, position, rotation, id);
 }
 
+int GameWorldLayer::beamScoresByMaterial(eMaterialTypes material) {
+    return scoresOf(material).whole;
+}
+
+int GameWorldLayer::fragmentScoresByMaterial(eMaterialTypes material) {
+    return scoresOf(material).fragment;
+}
+
 void GameWorldLayer::createBeamWithParameters(const std::string& name, const b2Vec2& position, float rotation,
                                               unsigned id) {
     Beam* beam = Beam::beamWithNameAndParameters(name, world_.get(), objectsBatch_, this);
     if (!beam) return;
-    addBeam(beam);
+    addBeam(beam, beamScoresByMaterial(beam->getMaterialType()));
     place(*beam, position, rotation, id);
 }
 
-void GameWorldLayer::addBeam(Beam* beam) {
+void GameWorldLayer::addBeam(Beam* beam, int score) {
     beams_.emplace_back(beam);
     beam->setParticleBatches(effects_.particles, effects_.additiveParticles);
     beam->setDestroyListener(this);
-    beam->setScoresForDestroyingIt(scoreOf(*beam));
+    beam->setScoresForDestroyingIt(score);
 }
 
 ScriptBody* GameWorldLayer::addScriptBody(const sBodyParameters& body, const ScriptBody::Stage& stage,
@@ -190,7 +193,7 @@ void GameWorldLayer::createFragmentFromPolygonBodyDef(const PolygonBody* parent,
         dyingFragments_.emplace_back(debris);
     } else if (Beam* beam = Beam::beamWithParameters(world_.get(), objectsBatch_, def, this, bomb)) {
         adopt(*beam, parent);
-        addBeam(beam);
+        addBeam(beam, fragmentScoresByMaterial(beam->getMaterialType()));
         recreateJoints(*beam, joints);
     }
 }
@@ -199,10 +202,20 @@ void GameWorldLayer::removeAssignedJointsFromDestroingBody(std::span<Joint* cons
     for (Joint* joint : joints) joint->remove();
 }
 
+bool GameWorldLayer::canReCreateWeldingJointWithBody(const Beam& fragment, b2Vec2 anchor) {
+    // Also when the piece holds the anchor inside it: our beams are welded on their centre lines, deeper than the
+    // reach.
+    return fragment.containtsB2Vec2(anchor) ||
+           VerticesCalculations::findClosestBodysShapePointToWorldPoint(*fragment.getBody(), anchor).distance <=
+               kWeldReach;
+}
+
 void GameWorldLayer::recreateJoints(Beam& fragment, std::span<const sJointCreate> joints) {
     bool reordered = false;
     for (const sJointCreate& joint : joints) {
-        if (!holdsAnchorOf(fragment, joint)) continue;
+        const bool kept = joint.type == e_weldJoint ? canReCreateWeldingJointWithBody(fragment, joint.anchor)
+                                                    : fragment.containtsB2Vec2(joint.anchor);
+        if (!kept) continue;
         createJointWithParameters(joint.name, joint.anchor, joint.bodyA ? joint.bodyA : fragment.getBody(),
                                   joint.bodyB ? joint.bodyB : fragment.getBody());
         if (joint.bodyA && joint.type != e_weldJoint && !std::exchange(reordered, true))

@@ -60,9 +60,7 @@ bool GameWorldLayer::touchBegan(Vec2 point, int id) {
     }
     if (finger_.owned) return operateTouchByBeams(point);
 
-    finger_.waitsToBeTaken = true;
-    scheduleOnce(
-        kTakeWait, [this] { keepTouchesOnItsControll(kHoldSeconds); }, kHoldSeconds);
+    startWaitingForKeepOnControl();
     return false;
 }
 
@@ -95,17 +93,19 @@ bool GameWorldLayer::touchEnded(Vec2 point, int id) {
             operateTouchByBeams(point);
         }
     }
-    unschedule(kLensWait);
-    unschedule(kTakeWait);
+    stopWaitingForLens();
+    stopWaitingForKeepOnControl();
     finger_ = {};
     return resetCurrentlyOperatedBombIfNeeded();
 }
 
-void GameWorldLayer::keepTouchOnItsControl() {
-    keepTouchesOnItsControll(0);
+void GameWorldLayer::startWaitingForKeepOnControl() {
+    finger_.waitsToBeTaken = true;
+    scheduleOnce(
+        kTakeWait, [this] { keepTouchesOnItsControll(); }, kHoldSeconds);
 }
 
-void GameWorldLayer::keepTouchesOnItsControll(float) {
+void GameWorldLayer::keepTouchesOnItsControll() {
     if (!finger_.waitsToBeTaken) return;
     stopWaitingForKeepOnControl();
     finger_.owned = true;
@@ -130,6 +130,11 @@ void GameWorldLayer::startWaitingForLens() {
     finger_.waitsForLens = true;
     scheduleOnce(
         kLensWait, [this] { analyzeForLensShowing(); }, kHoldSeconds);
+}
+
+void GameWorldLayer::stopWaitingForLens() {
+    finger_.waitsForLens = false;
+    unschedule(kLensWait);
 }
 
 void GameWorldLayer::analyzeForLensShowing() {
@@ -173,13 +178,10 @@ bool GameWorldLayer::operateTouchByBeams(Vec2 point) {
         return currentBomb_ != nullptr;
     }
 
-    // A beam that carries a bomb here carries the current one.
-    if (Bomb* carried = beam->getPlacedBomb()) {
-        carried->attachToBeamWithRelPosition(beam, spot);
-        bombIsMoving(carried);
-    } else if (currentBomb_) {
+    // A beam found here carries no bomb but the current one, which moves to the spot.
+    if (currentBomb_) {
         currentBomb_->attachToBeamWithRelPosition(beam, spot);
-        analyseForHumanAfraidOfBomb(*currentBomb_);
+        bombIsMoving(currentBomb_);
     } else if (rules_->getBombsCountOfType(currentBombType_) > 0) {
         bombIsAdded(Bomb::bombAttachedToBeamWithParams(beam, bombsBatch_, currentBombType_, areBombsUpgraded(), spot));
     } else if (currentBombType_ != eBombTypes::None) {
