@@ -85,7 +85,7 @@ bool GameDirector::startTutorialLevel(eTutorialsKeys key) {
     const eTutorialsKeys previous = progress()->currentPlayingTutorialKey;
     progress()->setCurrentPlayingTutorialKey(key);
     if (!startLevelFromFilePath(tutorialLevelPath(key), nullptr)) {
-        // A broken file leaves the player where they were, not in a tutorial that never started.
+        // A broken file leaves the level or lesson that was current, not a tutorial that never started.
         progress()->currentPlayingLevelNumber = level;
         progress()->currentPlayingTutorialKey = previous;
         return false;
