@@ -33,10 +33,6 @@ constexpr float kLargestZoom = 1.6f;
 /// Of the world's width, from its middle.
 constexpr float kForemanPlace = 0.42f;
 
-// How far the view shakes, in world units.
-constexpr float kBlastShake = 0.25f;
-constexpr float kSuperBombShake = 0.5f;
-
 constexpr std::string_view kFinishOffer = "finishOffer";
 constexpr int kBonusTutorials = 3840;
 
@@ -121,14 +117,18 @@ void GameWorld::offerBundleAfterLosses() {
     const int losses = progress()->getLoseCounter();
     if (losses > 2 && losses % 3 == 0 && progress()->isAnyBonusFromInventoryAvaiable())
         showWindow(BundleSalesPackWindowLayer::createFromCCB(true), false,
-                   [this](WindowLayer*) { menu_->updateState(); });
+                   [this](WindowLayer*) { bonusWasBoughtAction(); });
+}
+
+void GameWorld::bonusWasBoughtAction() {
+    menu_->updateState();
 }
 
 // Only the level on stage listens: a finished tutorial level lives on under the next.
 void GameWorld::onEnter() {
     WindowsManagerLayer::onEnter();
     superBombExploded_ = {notifications::kSuperBombEarthquake, this,
-                          [this](const engine::Dictionary&) { startEarthQuake(kSuperBombShake); }};
+                          [this](const engine::Dictionary&) { superBombEarthQueake(); }};
     earthquakeStepped_ = {notifications::kEarthquakeBonusScroll, this,
                           [this](const engine::Dictionary& step) { earthQuakeBonusScrollEffect(step); }};
 }
@@ -232,7 +232,7 @@ void GameWorld::explode() {
     unschedule(kFinishOffer);  // an offer still on its way would bring the button back over the new blasts
     menu_->setFinishLevelButtonActive(false);
     scheduleOnce(
-        "blastShake", [this] { startEarthQuake(kBlastShake); }, 0.1f);
+        "blastShake", [this] { startEarthQuake(); }, 0.1f);
     updateExplodeButton();
 }
 
@@ -271,7 +271,7 @@ void GameWorld::applyBonus(eBonusTypes bonus) {
     switch (bonus) {
         case eBonusTypes::Earthquake:
             world_->startEarthQuakeToPhysicWorld();
-            startEarthQuake(kBlastShake);
+            startEarthQuake();
             break;
         case eBonusTypes::BombUpgrade: world_->applyBombUpgradeToPlacedBombs(); break;
         case eBonusTypes::Shield: world_->applyShieldsOnReporters(); break;
@@ -285,5 +285,9 @@ void GameWorld::backToMapFromWinLose() {
 }
 
 void GameWorld::shopFromWinLose() {
+    showItemsMallShop();
+}
+
+void GameWorld::showItemsMallShop() {
     showWindow(ItemMallWindowLayer::createFromCCB(false), false);
 }

@@ -6,6 +6,7 @@
 #include "gameplay/interface/GameMenuLayer.h"
 #include "gameplay/interface/PauseLayer.h"
 #include "gameplay/result/WinLoseWindowDelegate.h"
+#include "gameplay/scene/EarthQuake.h"
 #include "gameplay/tutorials/TutorialController.h"
 #include "physics/bombs/Lens.h"
 
@@ -31,7 +32,7 @@ class GameWorld : public WindowsManagerLayer,
 public:
     GameWorld();
 
-    /// For the level that the progress record says is current. Null when the level or its interface can't be built.
+    /// For the level file at `path`. Null when the level or its interface can't be built.
     static engine::Scene* sceneWithLevelFilePath(const std::string& path, const sReward* reward);
     /// Sets the device profile's ratio and game-world size for a level of this size, and answers the latter.
     static engine::Size gameWorldSizeFromLevelSizeWithPTMCorrecting(b2Vec2 levelSize);
@@ -65,6 +66,7 @@ private:
     bool initWithLevelParser(const LevelFileParser& level, const sReward* reward);
     void initParallaxWithGameLayer();
     void offerBundleAfterLosses();
+    void bonusWasBoughtAction();
     void setPlaying(bool playing);
     void setInterfaceMenuEnabled(bool enabled);
     void updateExplodeButton();
@@ -88,6 +90,7 @@ private:
     void restartFromWinLose() override { restart(); }
     void backToMapFromWinLose() override;
     void shopFromWinLose() override;
+    void showItemsMallShop();
 
     // GameWorldTouches.cpp
     void bombDragOut(eBombTypes kind, const engine::Touch& touch) override;
@@ -96,12 +99,16 @@ private:
     // GameWorldCamera.cpp
     void startGameLevelAnimations();
     void finishStartingGameLevelAnimations();
-    void startEarthQuake(float worldUnits);
+    void startEarthQuake();
+    /// Twice as hard as a blast's.
+    void superBombEarthQueake();
+    void earthQuakeUpdate(float dt);
     void earthQuakeBonusScrollEffect(const engine::Dictionary& step);
     void showLensOfGameWorldLocation(engine::Vec2 point) override;
     /// `point` in screen points.
     void showLensOfPoint(engine::Vec2 point);
     void keepLensClearOf(engine::Vec2 point);
+    void lensCornerDidChanged();
     void hideLens() override;
 
     // GameWorldTutorials.cpp
@@ -124,5 +131,7 @@ private:
 
     engine::Subscription superBombExploded_;
     engine::Subscription earthquakeStepped_;
+    EarthQuake quake_{0};
     bool introRunning_ = false;
+    bool lensMoving_ = false;  // to the other corner
 };

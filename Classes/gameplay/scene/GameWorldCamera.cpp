@@ -18,6 +18,9 @@ constexpr float kSweepSeconds = 1.5f;
 constexpr float kReturnSeconds = 0.8f;
 
 constexpr std::string_view kShake = "shake";
+// How far the view shakes, in world units.
+constexpr float kBlastShake = 0.25f;
+constexpr float kSuperBombShake = 0.5f;
 
 constexpr int kLensZ = 31;
 constexpr float kLensZoom = 1.4f;
@@ -47,14 +50,20 @@ void GameWorld::finishStartingGameLevelAnimations() {
     view_->stopAnimations();
 }
 
-void GameWorld::startEarthQuake(float worldUnits) {
-    const auto earthQuakeUpdate =
-        [this, shake = EarthQuake(worldUnits * PlatformParams::PTM_Ratio_Current())](float dt) mutable {
-            const std::optional<float> offset = shake.computeEarthQuakeValue(dt);
-            view_->setPosition({0, offset.value_or(0)});
-            if (!offset) unschedule(kShake);
-        };
-    schedule(kShake, earthQuakeUpdate);
+void GameWorld::startEarthQuake() {
+    quake_ = EarthQuake(kBlastShake * PlatformParams::PTM_Ratio_Current());
+    schedule(kShake, [this](float dt) { earthQuakeUpdate(dt); });
+}
+
+void GameWorld::superBombEarthQueake() {
+    quake_ = EarthQuake(kSuperBombShake * PlatformParams::PTM_Ratio_Current());
+    schedule(kShake, [this](float dt) { earthQuakeUpdate(dt); });
+}
+
+void GameWorld::earthQuakeUpdate(float dt) {
+    const std::optional<float> offset = quake_.computeEarthQuakeValue(dt);
+    view_->setPosition({0, offset.value_or(0)});
+    if (!offset) unschedule(kShake);
 }
 
 void GameWorld::earthQuakeBonusScrollEffect(const engine::Dictionary& step) {
@@ -94,10 +103,17 @@ void GameWorld::keepLensClearOf(Vec2 point) {
     if (!zone.contains(point)) return;
 
     lens_->setRightCornerFlag(!right);
-    lens_->stopAllActions();
-    lens_->runAction(jumpTo(0.3f, {right ? 0 : screen.width - lens.width, screen.height}, lens.width / 2, 1));
+    if (lensMoving_) lens_->stopAllActions();
+    lensMoving_ = true;
+    lens_->runAction(sequence({jumpTo(0.3f, {right ? 0 : screen.width - lens.width, screen.height}, lens.width / 2, 1),
+                               call([this] { lensCornerDidChanged(); })}));
+}
+
+void GameWorld::lensCornerDidChanged() {
+    lensMoving_ = false;
 }
 
 void GameWorld::hideLens() {
     removeChild(std::exchange(lens_, nullptr));
+    lensMoving_ = false;  // its jump went with it
 }
