@@ -260,8 +260,6 @@ void GameWorld::startLevelOkAction(ContractWindowLayer* sender) {
 }
 
 void GameWorld::finishLevel() {
-    rules_->stopAnalyzing();
-    rules_->setLevelFinishedFlag(true);
     levelFinished(rules_->createLevelReport());
 }
 

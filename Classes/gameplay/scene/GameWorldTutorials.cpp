@@ -49,9 +49,9 @@ bool GameWorld::showTutorialIfNeededAtStart() {
     }
 
     if (progress()->isPlaying(0, 1)) {
-        const bool guided = showTutorialPlacingBombOnBeamNamed(kFirstLevelBeam);
-        menu_->getPauseButton()->setEnabled(!guided);
-        menu_->getRestartButton()->setEnabled(!guided);
+        showTutorialPlacingBombOnBeamNamed(kFirstLevelBeam);
+        menu_->getPauseButton()->setEnabled(false);
+        menu_->getRestartButton()->setEnabled(false);
         return true;
     }
     if (progress()->isPlaying(0, 2)) return showTutorialIfNeeded(ShowHint, conditions_->getSecondStar(false), false);
