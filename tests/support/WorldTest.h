@@ -90,6 +90,7 @@ protected:
     void start() {
         const LevelFileParser* file = LevelFileParser::createWithDictionary(level.file());
         report.reset();
+        finishOffers = 0;
         rules = LevelController::createWithLevelParameters(*file->getLevelParameters(), nullptr, this);
         world = GameWorldLayer::gameWorldLayerWithSize(PlatformParams::sharedInstance()->getGameWorldSize());
         world->setLevelController(rules);
@@ -152,6 +153,8 @@ protected:
     LevelController* rules = nullptr;
     GameWorldLayer* world = nullptr;
     std::optional<LevelReport> report;
+    /// How often the rules have let the player finish by hand.
+    int finishOffers = 0;
     std::optional<engine::Vec2> lensPoint;
 
 private:
@@ -183,7 +186,7 @@ private:
     void levelBombsCountChanged() override {}
     bool thereAreNoBeamsForBombsPlacing() override { return !world->hasBeamsForBombs(); }
     int bombsPlacedOnBeamsCount() override { return static_cast<int>(world->getBombsArray().size()); }
-    void allowToFinishManualy() override {}
+    void allowToFinishManualy() override { ++finishOffers; }
     void showLensOfGameWorldLocation(engine::Vec2 point) override { lensPoint = point; }
     void hideLens() override {}
 };

@@ -3,14 +3,17 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include "core/NotificationCenter.h"
 #include "core/PropertyList.h"
 #include "gameplay/GameDirector.h"
 #include "gameplay/tutorials/TutorialLayer.h"
+#include "gameplay/world/MainHeroInGame.h"
 #include "metagame/shops/EnergyShopWindowLayer.h"
 #include "platform/Host.h"
 #include "playtest/GameState.h"
 #include "render/FrameCache.h"
 #include "shell/LocalizedString.h"
+#include "shell/Notifications.h"
 #include "support/WorldTest.h"
 #include "toolkit/scrolling/ZoomScrollLayer.h"
 
@@ -85,6 +88,36 @@ protected:
     LevelSketch level;
 };
 
+TEST_F(LevelScene, ALevelOpensWithItsTuneAndTheForemanAtItsTargetThenShowsItselfEndToEnd) {
+    writeLevel(kLevel);
+    launch();
+    progress().applyLevelProgress(kChapter, kLevel, 0, 0);
+    game.forgetSounds();
+    game.startLevel(kChapter, kLevel);
+    ASSERT_FALSE(game.tunesPlayed().empty());
+    EXPECT_EQ(game.tunesPlayed().back(), "sounds/gameplay/back_music/backmusic_usa.mp3");
+    EXPECT_THAT(game.effectsPlayed(), testing::Contains("sounds/gameplay/others/Gameplay_character_move.mp3"));
+
+    // The view starts at the world's right end, sweeps to its left end, and comes to rest in between.
+    const float start = worldToScreen({}).x;
+    float leftmost = start, rightmost = start;
+    for (int frame = 0; frame < 6 * 60; ++frame, game.stepFrames(1)) {
+        leftmost = std::min(leftmost, worldToScreen({}).x);
+        rightmost = std::max(rightmost, worldToScreen({}).x);
+    }
+    const float rest = worldToScreen({}).x;
+    EXPECT_EQ(leftmost, start);
+    EXPECT_GT(rest - start, 50);
+    EXPECT_GT(rightmost - rest, 50);
+
+    const MainHeroInGame* foreman = playtest::runningLevel()->getGameWorldLayer()->getMainHero();
+    EXPECT_TRUE(foreman->isVisible());
+    EXPECT_NEAR(foreman->convertToWorldSpace({}).y, worldToScreen({0, level.targetHeight}).y, 1);
+    const auto dashes = foreman->getChildren().front()->getChildren();
+    ASSERT_FALSE(dashes.empty());
+    EXPECT_TRUE(game.waitUntil([&] { return dashes.back()->getOpacity() == 255; }, 5)) << "his line is drawn";
+}
+
 TEST_F(LevelScene, ThreeStarsPayOnceAndAReplayIsFree) {
     addBox(0);
     start();
@@ -117,6 +150,12 @@ TEST_F(LevelScene, WithBombsLeftThePlayerFinishesByHand) {
     EXPECT_EQ(stateValue("level.finished"), "false");
     game.tap("finishLevelButton");
     expectResult(1, 3, "StarsUnique=05_1");
+    // The level behind the result stands still and is judged no more.
+    const std::string height = stateValue("level.height");
+    game.wait(12);
+    EXPECT_EQ(stateValue("level.height"), height);
+    EXPECT_EQ(log.count("StarsUnique=05_1"), 1);
+    EXPECT_EQ(stateValue("window"), "WinLoseWindowLayer");
 }
 
 TEST_F(LevelScene, ALossOffersALotAndARestartCostsEnergy) {
@@ -172,6 +211,19 @@ TEST_F(LevelScene, PauseHoldsTheCollapseAndLeadsBackToTheMap) {
     game.tap("okButton");
     await("scene", "map");
     EXPECT_EQ(progress().getSummaryStarsCount(), 0);
+}
+
+TEST_F(LevelScene, TheStarsStayOverThePauseWindowAndItsQuitQuestion) {
+    start();
+    game.tap("pauseButton");
+    const auto* pause = playtest::findVisible<PauseLayer>();
+    ASSERT_TRUE(pause);
+    const ConditionsLayer* stars = playtest::runningLevel()->getConditionsLayer();
+    EXPECT_GT(stars->getZOrder(), pause->getZOrder());
+    game.tap("back");
+    await("window", "QuitWindowLayer");
+    EXPECT_GT(stars->getZOrder(), pause->getZOrder());
+    EXPECT_TRUE(stars->isVisible());
 }
 
 TEST_F(LevelScene, ABombIsHeldUnderTheLensDraggedFromTheStripMovedAndGivenBack) {
@@ -431,6 +483,31 @@ TEST_F(LevelScene, TheBlastShakesTheViewAndLetsItSettleBack) {
     EXPECT_EQ(view().getPosition().y, 0);
 }
 
+TEST_F(LevelScene, TheEarthquakeShakesTheViewBeforeItsFirstStepMovesIt) {
+    writeLevel(kLevel);
+    launch();
+    player().setBonusTypeCount(eBonusTypes::Earthquake, 1);
+    enter(kLevel);
+    bool stepped = false;
+    const engine::Subscription steps(notifications::kEarthquakeBonusScroll, nullptr,
+                                     [&](const engine::Dictionary&) { stepped = true; });
+    const Vec2 button =
+        playtest::centerOf(*playtest::findNode(engine::format("chooseBonus#%d", toInt(eBonusTypes::Earthquake))));
+    Director::instance().touchDown(0, button);
+    game.stepFrames(2);
+    Director::instance().touchUp(0, button);
+    ASSERT_EQ(player().getBonusTypeCount(eBonusTypes::Earthquake), 0);
+
+    float shake = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        game.stepFrames(1);
+        if (stepped) break;
+        shake = std::max(shake, std::abs(view().getPosition().y));
+    }
+    EXPECT_TRUE(stepped);
+    EXPECT_GT(shake, 0.15f * PlatformParams::PTM_Ratio_Current());
+}
+
 TEST_F(LevelScene, ABonusLessonLendsItsBonusAtEveryStartUntilItIsLearnt) {
     launch();
     EXPECT_EQ(player().getBonusTypeCount(eBonusTypes::Shield), -1);
@@ -635,6 +712,21 @@ TEST_F(LevelScene, TheFirstLevelKeepsPauseAndRestartOffAndALossStillLeadsOn) {
     game.tap("okButton");
     await("tutorial", "PlaceBombTutorialLayer");
     EXPECT_EQ(stateValue("level.finished"), "false");
+}
+
+TEST_F(LevelScene, TheFirstLevelKeepsPauseAndRestartOffEvenWithoutItsGuide) {
+    overlay.write(GameProgress::getFilePathOfLevel(0, 1), engine::printPropertyList(level.file()));
+    launch();
+    game.startLevel(0, 1);
+    game.wait(1);
+    EXPECT_EQ(stateValue("tutorial"), "none");
+    engine::postNotification(notifications::kHintShouldBeRemoved);  // the star panel's first hint
+    game.stepFrames(2);
+    for (const char* button : {"pauseButton", "restartButton"}) {
+        game.tap(button);
+        EXPECT_EQ(stateValue("level.paused"), "false") << button;
+        EXPECT_EQ(stateValue("window"), "none") << button;
+    }
 }
 
 TEST_F(LevelScene, ALessonBlocksAllButItsTargetAndANewBombIsTaughtOnce) {

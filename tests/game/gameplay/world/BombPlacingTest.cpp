@@ -103,6 +103,35 @@ TEST_F(BombPlacing, HoldingAPlacedBombShowsTheLensOnTheBombAndNotOnTheFinger) {
     director.touchUp(0, onScreen(onWood));
 }
 
+TEST_F(BombPlacing, ABombClicksWhereverItIsPutDownAndGoesBackSilently) {
+    const std::string click = "sounds/gameplay/others/placing_of_bomb.mp3";
+    game.forgetSounds();
+    game.tap(onScreen(onWood));
+    EXPECT_THAT(game.effectsPlayed(), testing::ElementsAre(click)) << "placed";
+    game.wait(1);  // beyond the pause in which a sound isn't repeated
+    game.drag(onScreen(onWood), onScreen(onStone));
+    EXPECT_THAT(game.effectsPlayed(), testing::ElementsAre(click, click)) << "moved";
+    game.wait(1);
+    game.drag(onScreen(onStone), onScreen(inTheAir));
+    EXPECT_THAT(game.effectsPlayed(), testing::ElementsAre(click, click)) << "taken back";
+}
+
+TEST_F(BombPlacing, TakingBackTheLastBombWhileTheRulesJudgeLetsThePlayerFinish) {
+    level.stock = {{"default_bombs", 2}};
+    for (const bool judging : {false, true}) {
+        start();
+        world->setCurrentBombType(eBombTypes::Default);
+        if (judging) rules->startAnalyzing();
+        game.tap(onScreen(onWood));
+        game.tap(onScreen(onStone));
+        game.drag(onScreen(onStone), onScreen(inTheAir));
+        EXPECT_EQ(finishOffers, 0) << "a bomb is still placed; judging " << judging;
+        game.drag(onScreen(onWood), onScreen(inTheAir));
+        EXPECT_EQ(finishOffers, judging ? 1 : 0) << "judging " << judging;
+        EXPECT_EQ(stock(), 2);
+    }
+}
+
 TEST_F(BombPlacing, AFingerLiftedDuringAPauseGivesItsBombBack) {
     director.touchDown(3, onScreen(inTheAir));
     game.wait(0.45f);
