@@ -88,14 +88,12 @@ protected:
     LevelSketch level;
 };
 
-TEST_F(LevelScene, ALevelOpensWithItsTuneAndTheForemanAtItsTargetThenShowsItselfEndToEnd) {
+TEST_F(LevelScene, ALevelOpensWithTheForemanArrivingAtItsTargetThenShowsItselfEndToEnd) {
     writeLevel(kLevel);
     launch();
     progress().applyLevelProgress(kChapter, kLevel, 0, 0);
     game.forgetSounds();
     game.startLevel(kChapter, kLevel);
-    ASSERT_FALSE(game.tunesPlayed().empty());
-    EXPECT_EQ(game.tunesPlayed().back(), "sounds/gameplay/back_music/backmusic_usa.mp3");
     EXPECT_THAT(game.effectsPlayed(), testing::Contains("sounds/gameplay/others/Gameplay_character_move.mp3"));
 
     // The view starts at the world's right end, sweeps to its left end, and comes to rest in between.
@@ -116,6 +114,21 @@ TEST_F(LevelScene, ALevelOpensWithItsTuneAndTheForemanAtItsTargetThenShowsItself
     const auto dashes = foreman->getChildren().front()->getChildren();
     ASSERT_FALSE(dashes.empty());
     EXPECT_TRUE(game.waitUntil([&] { return dashes.back()->getOpacity() == 255; }, 5)) << "his line is drawn";
+}
+
+TEST_F(LevelScene, EachPlacePlaysItsOwnTuneAndTheMapTheMenus) {
+    launch();
+    for (const auto& [chapter, tune] : {std::pair{0, "usa"}, {2, "great_britain"}, {4, "china"}}) {
+        game.forgetSounds();
+        game.startLevel(chapter, 2);
+        EXPECT_THAT(game.tunesPlayed(),
+                    testing::Contains("sounds/gameplay/back_music/backmusic_" + std::string(tune) + ".mp3"))
+            << chapter;
+        game.forgetSounds();
+        GameDirector::sharedDirector()->backToMap();
+        await("scene", "map");
+        EXPECT_THAT(game.tunesPlayed(), testing::ElementsAre("sounds/menu_music.mp3")) << chapter;
+    }
 }
 
 TEST_F(LevelScene, ThreeStarsPayOnceAndAReplayIsFree) {
