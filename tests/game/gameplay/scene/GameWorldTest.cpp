@@ -226,6 +226,22 @@ TEST_F(LevelScene, PauseHoldsTheCollapseAndLeadsBackToTheMap) {
     EXPECT_EQ(progress().getSummaryStarsCount(), 0);
 }
 
+TEST_F(LevelScene, TheExplodeButtonIsLitOnlyWhileABombWaitsOnTheBuilding) {
+    start();
+    const MenuBatchItem* button = playtest::runningLevel()->getGameMenu()->getExplodeButtonItem();
+    EXPECT_FALSE(button->isEnabled()) << "at the start";
+    game.tap(worldToScreen(kLeftPost));
+    EXPECT_TRUE(button->isEnabled()) << "a bomb placed";
+    game.drag(worldToScreen(kLeftPost), worldToScreen(kSky), 60);
+    EXPECT_FALSE(button->isEnabled()) << "the bomb taken back";
+    game.tap(worldToScreen(kLeftPost));
+    game.tap("explodeButton");
+    EXPECT_FALSE(button->isEnabled()) << "the bomb on its way";
+    game.wait(1);
+    EXPECT_EQ(stateValue("level.placed"), "0");
+    EXPECT_FALSE(button->isEnabled()) << "the bomb gone off";
+}
+
 TEST_F(LevelScene, TheStarsStayOverThePauseWindowAndItsQuitQuestion) {
     start();
     game.tap("pauseButton");
