@@ -230,15 +230,18 @@ TEST_F(Hinges, LockWhenFrozen) {
 }
 
 TEST_F(Hinges, StayWithThePieceThatHoldsTheirPin) {
-    hangArm("joint_revolute_00-vis");
-    const engine::Retained<Joint> old = world->getJointsArray().at(0);
-    beam(1).sliceBeamWithPTD({0, 0}, {0, 1});
-    EXPECT_TRUE(old->getIsDestroyed());
-    EXPECT_FALSE(old->getSprite()) << "only the piece's own pin is shown";
-    const auto pieces = piecesOf(beam(1));
-    ASSERT_EQ(pieces.size(), 2u);
-    for (const PolygonBody* piece : pieces)
-        EXPECT_EQ(piece->getJointsArray().size(), piece->getB2Vec2Position().x < 0 ? 1u : 0u);
+    // The weld sits deeper inside the arm than the reach within which a piece's edge keeps one.
+    for (const char* joint : {"joint_revolute_00-vis", "joint_weld_welding"}) {
+        hangArm(joint);
+        const engine::Retained<Joint> old = world->getJointsArray().at(0);
+        beam(1).sliceBeamWithPTD({0, 0}, {0, 1});
+        EXPECT_TRUE(old->getIsDestroyed()) << joint;
+        EXPECT_FALSE(old->getSprite()) << joint << ": only the piece's own is shown";
+        const auto pieces = piecesOf(beam(1));
+        ASSERT_EQ(pieces.size(), 2u) << joint;
+        for (const PolygonBody* piece : pieces)
+            EXPECT_EQ(piece->getJointsArray().size(), piece->getB2Vec2Position().x < 0 ? 1u : 0u) << joint;
+    }
 }
 
 TEST_F(Hinges, InARingLetTheBuildingSleepAndCrack) {
