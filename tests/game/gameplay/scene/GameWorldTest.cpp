@@ -111,6 +111,10 @@ TEST_F(LevelScene, ALevelOpensWithTheForemanArrivingAtItsTargetThenShowsItselfEn
     const MainHeroInGame* foreman = playtest::runningLevel()->getGameWorldLayer()->getMainHero();
     EXPECT_TRUE(foreman->isVisible());
     EXPECT_NEAR(foreman->convertToWorldSpace({}).y, worldToScreen({0, level.targetHeight}).y, 1);
+    // Out at the right, clear of the building, and still in the world.
+    const GameWorldLayer* world = playtest::runningLevel()->getGameWorldLayer();
+    EXPECT_GT(foreman->convertToWorldSpace({}).x, worldToScreen({4, 0}).x);
+    EXPECT_LT(foreman->convertToWorldSpace({}).x, world->convertToWorldSpace({world->getContentSize().width, 0}).x);
     const auto dashes = foreman->getChildren().front()->getChildren();
     ASSERT_FALSE(dashes.empty());
     EXPECT_TRUE(game.waitUntil([&] { return dashes.back()->getOpacity() == 255; }, 5)) << "his line is drawn";
