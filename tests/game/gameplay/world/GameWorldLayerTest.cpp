@@ -101,6 +101,19 @@ TEST_F(World, AJointFarFromItsBodiesIsSkipped) {
     EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u);
 }
 
+TEST_F(World, WhatFallsBelowTheGroundDoesNotKeepTheJudgesWaiting) {
+    level.storey("wood");
+    level.targetHeight = 3;  // reached as it stands
+    level.plank("wood", 3, 0, -20);
+    start();
+    game.wait(1);
+    ASSERT_LT(beam(4).getBody()->GetLinearVelocity().y, -5) << "it falls and falls";
+    rules->startAnalyzing();
+    // A second of quiet after the first two, not the ten that a moving building gets.
+    game.wait(3.5f);
+    EXPECT_TRUE(report);
+}
+
 TEST_F(World, AnEarthquakeShakesTheFoundationsAndTopplesAMast) {
     const int slab = level.add("static_slab_12x1", {0, LevelSketch::kThickness / 2});
     level.post("stone", 6, 0, LevelSketch::kThickness);
