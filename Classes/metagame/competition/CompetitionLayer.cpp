@@ -71,9 +71,7 @@ CompetitionLayer::~CompetitionLayer() {
 
 CompetitionLayer* CompetitionLayer::addCompetitionLayerToWindow(Node* window, int chapter, int level) {
     const Size size = window->getContentSize();
-    auto* layer = readLayoutOfClass<CompetitionLayer>("CompetitionLayer", "facebook_competition_layer.ccbi",
-                                                      {size.width, kHeightOfWindow * size.height})
-                      .root;
+    CompetitionLayer* layer = createWithSize({size.width, kHeightOfWindow * size.height});
     if (!layer) return nullptr;
     layer->chapter_ = chapter;
     layer->level_ = level;
@@ -81,9 +79,14 @@ CompetitionLayer* CompetitionLayer::addCompetitionLayerToWindow(Node* window, in
     return addAt(window, layer, size.at(0.5f, 0), {0.5f, 0});
 }
 
+CompetitionLayer* CompetitionLayer::createWithSize(Size size) {
+    return readLayoutOfClass<CompetitionLayer>("CompetitionLayer", "facebook_competition_layer.ccbi", size).root;
+}
+
 bool CompetitionLayer::onAssignLayoutMember(const engine::LayoutMember& member) {
     return member.bind("extendedNode", extendedNode_) || member.bind("showNode", showNode_) ||
-           member.bind("loginNode", loginNode_) || member.bind("activitySprite", activitySprite_) ||
+           member.bind("loginNode", loginNode_) || member.bind("loginLabel", loginLabel_) ||
+           member.bind("competitionLabel", competitionLabel_) || member.bind("activitySprite", activitySprite_) ||
            member.bind("competitionNode", competitionNode_);
 }
 
@@ -100,6 +103,12 @@ engine::Selector CompetitionLayer::onResolveLayoutControlSelector(std::string_vi
 
 void CompetitionLayer::onNodeLoaded() {
     MultiResolutionScaling::applyWindowScale(this, getContentSize().width);
+    fillWithLocalizedStrings();
+}
+
+void CompetitionLayer::fillWithLocalizedStrings() {
+    setLocalizedText(loginLabel_, "COMPETITION_LAYER_LOGIN_TEXT");
+    setLocalizedText(competitionLabel_, "COMPETITION_LAYER_COMPETITION_TEXT");
 }
 
 void CompetitionLayer::initView() {

@@ -4,6 +4,7 @@
 #include "scene/Layer.h"
 #include "shell/services/SocialServices.h"
 #include "shell/services/StatisticsManager.h"
+#include "ui/TtfLabel.h"
 
 /// A strip at the foot of a window, with the friends' scores in a level and buttons that invite more friends.
 class CompetitionLayer : public engine::Layer,
@@ -16,6 +17,7 @@ public:
 
     /// Null when the layout can't be read.
     static CompetitionLayer* addCompetitionLayerToWindow(engine::Node* window, int chapter, int level);
+    static CompetitionLayer* createWithSize(engine::Size size);
 
     void facebookDidLogin() override;
     void facebookFailedToLogin() override { showOnly(loginNode_); }
@@ -27,6 +29,7 @@ private:
     engine::Selector onResolveLayoutMenuSelector(std::string_view name) override;
     engine::Selector onResolveLayoutControlSelector(std::string_view name) override;
     void onNodeLoaded() override;
+    void fillWithLocalizedStrings();
 
     void initView();
     void showContent();
@@ -48,6 +51,8 @@ private:
     engine::Retained<Node> extendedNode_;
     engine::Retained<Node> showNode_;
     engine::Retained<Node> loginNode_;
+    engine::Retained<engine::TtfLabel> loginLabel_;
+    engine::Retained<engine::TtfLabel> competitionLabel_;
     engine::Retained<Node> activitySprite_;
     engine::Retained<Node> competitionNode_;
 };

@@ -10,6 +10,7 @@
 
 namespace {
 
+// Nothing looks the menu up by its tag.
 constexpr int kMenuTag = 10;
 constexpr int kStarsPerChapter = kLevelsPerChapter * kStarsPerLevel;
 
@@ -42,7 +43,7 @@ void ChooseChapterWindowLayer::onNodeLoaded() {
 
 void ChooseChapterWindowLayer::updateWindow() {
     // A chapter may have been bought in the window above.
-    if (loaded_) rebuildPage(getCurrentPage());
+    if (loaded_) updatePageState();
 }
 
 engine::Node* ChooseChapterWindowLayer::pageContentNode(int leftChapter, int rightChapter, engine::Size size) {
@@ -84,7 +85,11 @@ void ChooseChapterWindowLayer::chapterAction(Node* item) {
     if (isBusy()) return;
     chapter_ = item->getTag();
     if (chapter_ == progress()->currentPlayingChapterNumber) return closeWindow();
-    afterLoadingViewIsSeen([this] { okAction(); });
+    afterLoadingViewIsSeen([this] { okActionDelayedForOneUpdate(0); });
+}
+
+void ChooseChapterWindowLayer::okActionDelayedForOneUpdate(float) {
+    WindowLayer::okAction();
 }
 
 void ChooseChapterWindowLayer::unlockChapterAction(Node* item) {

@@ -27,6 +27,8 @@ private:
 
     MenuBatchItem* createMenuItemForChapterNubmer(int chapter, float height);
     void chapterAction(engine::Node* item);
+    /// The change of chapter itself, once the loading view is on the screen.
+    void okActionDelayedForOneUpdate(float dt);
     void unlockChapterAction(engine::Node* item);
 
     static constexpr int kChaptersPerPage = 2;

@@ -18,7 +18,7 @@ private:
     void onNodeLoaded() override;
     void onExit() override;
     void loadResources();
-    /// Runs the loading pass again on the next frame.
+    /// Would run the loading pass again on the next frame. Unused: the pass loads everything in one call.
     void showCompletnessPercentAndLoadNextStage(float dt);
     void resourcesCompletelyLoaded(float dt);
 

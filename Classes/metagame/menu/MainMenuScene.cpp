@@ -66,16 +66,16 @@ bool MainMenuScene::onAssignLayoutMember(const engine::LayoutMember& member) {
 }
 
 engine::Selector MainMenuScene::onResolveLayoutMenuSelector(std::string_view name) {
-    if (name == "startGame") return [](Node*) { GameDirector::sharedDirector()->runCurrentLocationMapScene(true); };
+    if (name == "startGame") return selectorOf(this, &MainMenuScene::startGame);
     if (name == "quitGame") return selectorOf(this, &MainMenuScene::quitGame);
     if (name == "loadLeaderboards") return selectorOf(this, &MainMenuScene::loadLeaderboards);
-    if (name == "credits") return [this](Node*) { showWindow(CreditsWindowLayer::createFromCCB(), true); };
+    if (name == "credits") return selectorOf(this, &MainMenuScene::showCredits);
     if (name == "facebookAction") return selectorOf(this, &MainMenuScene::showFacebook);
     if (name == "soundOn") return [this](Node*) { switchSound(true); };
     if (name == "soundOff") return [this](Node*) { switchSound(false); };
     if (name == "showTutorials") return selectorOf(this, &MainMenuScene::showTutorials);
-    if (name == "lotteryAction") return [this](Node*) { showWindow(FortuneWheelWindowLayer::createFromCCB(), true); };
-    if (name == "restoreInApp") return [](Node*) { InAppManager::sharedInstance()->tryRestoreTransaction(); };
+    if (name == "lotteryAction") return selectorOf(this, &MainMenuScene::lotteryAction);
+    if (name == "restoreInApp") return selectorOf(this, &MainMenuScene::restoreInApp);
     return {};
 }
 
@@ -113,6 +113,10 @@ void MainMenuScene::switchSound(bool on) {
     StatisticsManager::pushTheButton(on ? Pushed::SoundOn : Pushed::SoundOff);
 }
 
+void MainMenuScene::startGame() {
+    GameDirector::sharedDirector()->runCurrentLocationMapScene(true);
+}
+
 void MainMenuScene::showTutorials() {
     auto* chooser = ChooseTutorialWindowLayer::createFromCCB();
     if (chooser) chooser->setDelegate(this);
@@ -123,10 +127,25 @@ void MainMenuScene::showTutorialAwardWindow(bool awardGiven) {
     showWindow(TutorialAwardWindowLayer::createFromCCBWithAwardGivenFlag(awardGiven), true);
 }
 
+void MainMenuScene::lotteryAction() {
+    showWindow(FortuneWheelWindowLayer::createFromCCB(), true);
+}
+
+void MainMenuScene::showCredits() {
+    showWindow(CreditsWindowLayer::createFromCCB(), true);
+}
+
+void MainMenuScene::restoreInApp() {
+    InAppManager::sharedInstance()->tryRestoreTransaction();
+}
+
 void MainMenuScene::quitGame() {
-    showWindow(QuitGameWindowLayer::createFromCCB(), true,
-               [](WindowLayer*) { GameDirector::sharedDirector()->quitFromGame(); });
+    showWindow(QuitGameWindowLayer::createFromCCB(), true, [this](WindowLayer* sender) { quitGameOKAction(sender); });
     StatisticsManager::pushTheButton(Pushed::ExitGame);
+}
+
+void MainMenuScene::quitGameOKAction(WindowLayer*) {
+    GameDirector::sharedDirector()->quitFromGame();
 }
 
 bool MainMenuScene::keyBackClicked() {

@@ -24,8 +24,9 @@ public:
     bool keyBackClicked() override;
     void onEnterTransitionDidFinish() override;
 
+    // Neither is called: the start scene logs in itself, and the purchase manager announces a finished restore.
     void loginToGameCenter(float dt);
-    /// Once a run at most.
+    /// Once a run at most, whatever the purchase manager has already shown.
     void showRestoredInAppIfNeeded();
 
 private:
@@ -41,8 +42,13 @@ private:
     void initCatHead();
     void initSoundsButtons();
     void switchSound(bool on);
+    void startGame();
     void showTutorials();
+    void lotteryAction();
+    void showCredits();
+    void restoreInApp();
     void quitGame();
+    void quitGameOKAction(WindowLayer* sender);
     void loadLeaderboards();
     void showFacebook();
 

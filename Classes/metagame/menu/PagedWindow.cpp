@@ -21,8 +21,8 @@ bool PagedWindow::onAssignLayoutMember(const engine::LayoutMember& member) {
 }
 
 engine::Selector PagedWindow::onResolveLayoutMenuSelector(std::string_view name) {
-    if (name == "pageLeft") return [this](Node*) { turnPage(-1); };
-    if (name == "pageRight") return [this](Node*) { turnPage(1); };
+    if (name == "pageLeft") return selectorOf(this, &PagedWindow::pageLeft);
+    if (name == "pageRight") return selectorOf(this, &PagedWindow::pageRigh);
     return WindowLayer::onResolveLayoutMenuSelector(name);
 }
 
@@ -46,16 +46,18 @@ void PagedWindow::initPages() {
     container->setContentSize({static_cast<float>(pageCount_) * pageWidth(), scrollView_->getContentSize().height});
     scrollView_->setContainer(container);
     scrollView_->setDelegate(this);
-    for (int page = 0; page < pageCount_; ++page) rebuildPage(page);
+    for (int page = 0; page < pageCount_; ++page) addPage(page);
 }
 
-void PagedWindow::rebuildPage(int page) {
-    Node* container = scrollView_->getContainer();
-    if (!container) return;
-    container->removeChildByTag(page);
-    addAt(container, pageContentNode(page, scrollView_->getContentSize()), {static_cast<float>(page) * pageWidth(), 0},
-          {0, 0})
+void PagedWindow::addPage(int page) {
+    addAt(scrollView_->getContainer(), pageContentNode(page, scrollView_->getContentSize()),
+          {static_cast<float>(page) * pageWidth(), 0}, {0, 0})
         ->setTag(page);
+}
+
+void PagedWindow::updatePageState() {
+    scrollView_->getContainer()->removeChildByTag(currentPage_);
+    addPage(currentPage_);
 }
 
 MenuBatch* PagedWindow::addMenuOver(Node* node) {
@@ -77,19 +79,31 @@ void PagedWindow::initPageControl() {
     }
 }
 
-void PagedWindow::turnPage(int step) {
-    if (const int page = currentPage_ + step; page >= 0 && page < pageCount_) selectPage(page, true);
+void PagedWindow::pageLeft() {
+    if (currentPage_ > 0) selectPage(currentPage_ - 1, true);
+}
+
+void PagedWindow::pageRigh() {
+    if (currentPage_ < pageCount_ - 1) selectPage(currentPage_ + 1, true);
 }
 
 void PagedWindow::selectPage(int page, bool animated) {
     currentPage_ = page;
     scrolling_ = animated;
     scrollView_->setContentOffset({-pageWidth() * static_cast<float>(page), 0}, animated ? 0.3f : 0);
-    pageLeft_->setVisible(page > 0);
-    pageRight_->setVisible(page < pageCount_ - 1);
+    updatePagesNavigationButtons();
+    updatePageControl();
+}
+
+void PagedWindow::updatePagesNavigationButtons() {
+    pageLeft_->setVisible(currentPage_ > 0);
+    pageRight_->setVisible(currentPage_ < pageCount_ - 1);
+}
+
+void PagedWindow::updatePageControl() {
     for (int dot = 0; dot < pageCount_; ++dot) {
-        pageControlNode_->getChildByTag(dot)->setVisible(dot == page);
-        pageControlNode_->getChildByTag(kInactiveDotTag + dot)->setVisible(dot != page);
+        pageControlNode_->getChildByTag(dot)->setVisible(dot == currentPage_);
+        pageControlNode_->getChildByTag(kInactiveDotTag + dot)->setVisible(dot != currentPage_);
     }
 }
 

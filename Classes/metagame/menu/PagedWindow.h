@@ -21,7 +21,8 @@ protected:
     /// While a page turns or a load is about to begin, presses are ignored.
     bool isBusy() const { return scrolling_ || loading_; }
     void selectPage(int page, bool animated);
-    void rebuildPage(int page);
+    /// Builds the current page again, for what has changed under it.
+    void updatePageState();
     /// Shows the loading view, and does the slow work once a frame with it has been drawn.
     void afterLoadingViewIsSeen(std::function<void()> work);
 
@@ -32,8 +33,12 @@ private:
 
     float pageWidth() const;
     void initPages();
+    void addPage(int page);
     void initPageControl();
-    void turnPage(int step);
+    void pageLeft();
+    void pageRigh();
+    void updatePagesNavigationButtons();
+    void updatePageControl();
 
     engine::Retained<engine::ScrollView> scrollView_;
     engine::Retained<engine::MenuItem> pageLeft_;
