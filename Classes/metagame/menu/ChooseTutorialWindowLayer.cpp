@@ -1,5 +1,7 @@
 #include "metagame/menu/ChooseTutorialWindowLayer.h"
 
+#include <algorithm>
+
 #include "gameplay/GameDirector.h"
 #include "gameplay/tutorials/TutorialTables.h"
 #include "metagame/menu/TutorialAwardWindowLayer.h"
@@ -14,50 +16,50 @@ using engine::make;
 namespace {
 
 struct Slot {
+    eTutorialsKeys key;
     const char* titleKey;
     const char* icon;
 };
-// The award, and then the lessons in their order.
-constexpr std::array<Slot, 12> kSlots{{
-    {"CHOOSE_TUTORIAL_AWARD_SLOT", "tutorial_icon_award.png"},
-    {"CHOOSE_TUTORIAL_DEFAULT_BOMB_SLOT", "tutorial_icon_bomb.png"},
-    {"CHOOSE_TUTORIAL_POWERFULL_BOMB_SLOT", "tutorial_icon_bomb_powerfull.png"},
-    {"CHOOSE_TUTORIAL_SHRAPNEL_BOMB_SLOT", "tutorial_icon_bomb_shrapnel.png"},
-    {"CHOOSE_TUTORIAL_FIRE_BOMB_SLOT", "tutorial_icon_bomb_napalm.png"},
-    {"CHOOSE_TUTORIAL_VACUUM_BOMB_SLOT", "tutorial_icon_bomb_vacuum.png"},
-    {"CHOOSE_TUTORIAL_FREEZE_BOMB_SLOT", "tutorial_icon_bomb_ice.png"},
-    {"CHOOSE_TUTORIAL_LASER_BOMB_SLOT", "tutorial_icon_bomb_laser.png"},
-    {"CHOOSE_TUTORIAL_SUPER_BOMB_SLOT", "tutorial_icon_bomb_super.png"},
-    {"CHOOSE_TUTORIAL_SHIELD_BONUS_SLOT", "tutorial_icon_shield.png"},
-    {"CHOOSE_TUTORIAL_EARTHQUAKE_BONUS_SLOT", "tutorial_icon_earthquake.png"},
-    {"CHOOSE_TUTORIAL_BOMBUPGRADE_BONUS_SLOT", "tutorial_icon_upgrade.png"},
+constexpr Slot kAward{eTutorialsKeys::None, "CHOOSE_TUTORIAL_AWARD_SLOT", "tutorial_icon_award.png"};
+constexpr std::array<Slot, 11> kLessonSlots{{
+    {eTutorialsKeys::FirstLevel, "CHOOSE_TUTORIAL_DEFAULT_BOMB_SLOT", "tutorial_icon_bomb.png"},
+    {eTutorialsKeys::PowerfulBomb, "CHOOSE_TUTORIAL_POWERFULL_BOMB_SLOT", "tutorial_icon_bomb_powerfull.png"},
+    {eTutorialsKeys::ShrapnelBomb, "CHOOSE_TUTORIAL_SHRAPNEL_BOMB_SLOT", "tutorial_icon_bomb_shrapnel.png"},
+    {eTutorialsKeys::FireBomb, "CHOOSE_TUTORIAL_FIRE_BOMB_SLOT", "tutorial_icon_bomb_napalm.png"},
+    {eTutorialsKeys::VacuumBomb, "CHOOSE_TUTORIAL_VACUUM_BOMB_SLOT", "tutorial_icon_bomb_vacuum.png"},
+    {eTutorialsKeys::FreezeBomb, "CHOOSE_TUTORIAL_FREEZE_BOMB_SLOT", "tutorial_icon_bomb_ice.png"},
+    {eTutorialsKeys::LaserBomb, "CHOOSE_TUTORIAL_LASER_BOMB_SLOT", "tutorial_icon_bomb_laser.png"},
+    {eTutorialsKeys::SuperBomb, "CHOOSE_TUTORIAL_SUPER_BOMB_SLOT", "tutorial_icon_bomb_super.png"},
+    {eTutorialsKeys::ShieldBonus, "CHOOSE_TUTORIAL_SHIELD_BONUS_SLOT", "tutorial_icon_shield.png"},
+    {eTutorialsKeys::EarthquakeBonus, "CHOOSE_TUTORIAL_EARTHQUAKE_BONUS_SLOT", "tutorial_icon_earthquake.png"},
+    {eTutorialsKeys::BombUpgradeBonus, "CHOOSE_TUTORIAL_BOMBUPGRADE_BONUS_SLOT", "tutorial_icon_upgrade.png"},
 }};
-constexpr int kAwardSlot = 0;
-constexpr int kPageCount = kSlots.size() / 2;
+constexpr int kCompletedMarkTag = 20;
 // Every lesson but the powerful bomb's.
-constexpr int kLessonsForAward = 4090;
+constexpr unsigned kLessonsForAward = 4090;
 
 PlayerParameters* player() {
     return GameProgress::sharedProgress()->getPlayerParameters();
 }
 
-eTutorialsKeys keyOf(int slot) {
-    return slot == kAwardSlot ? eTutorialsKeys::None : TutorialTables::kLessons[slot - 1].key;
+const Slot& slotOfKey(eTutorialsKeys key) {
+    const auto* slot = std::ranges::find(kLessonSlots, key, &Slot::key);
+    return slot == kLessonSlots.end() ? kAward : *slot;
 }
 
-/// Another key has the award's.
-const Slot& slotOfKey(eTutorialsKeys key) {
-    for (int slot = 1; slot < std::ssize(kSlots); ++slot)
-        if (keyOf(slot) == key) return kSlots[slot];
-    return kSlots[kAwardSlot];
+/// Entry `index` of the director's order of the lessons.
+eTutorialsKeys lessonAt(int index) {
+    const std::vector<eTutorialsKeys>& order = GameDirector::sharedDirector()->getTutorialLevelsOrder();
+    return index >= 0 && index < std::ssize(order) ? order[index] : eTutorialsKeys::None;
 }
 
 bool isAwardGiven() {
     return player()->getTotorialSpecialLevelsCompletedAwardFlag();
 }
 
-bool isLeftToPlay(int slot) {
-    return slot != kAwardSlot && !player()->getTutorialSpecialLevelsCompletedFlag(keyOf(slot));
+/// The award's slot counts as done.
+bool isLeftToPlay(eTutorialsKeys key) {
+    return key != eTutorialsKeys::None && !player()->getTutorialSpecialLevelsCompletedFlag(key);
 }
 
 engine::Node* createBackSprite(engine::Size size) {
@@ -76,37 +78,61 @@ ChooseTutorialWindowLayer* ChooseTutorialWindowLayer::createFromCCB() {
     return readWindow<ChooseTutorialWindowLayer>("ChooseTutorialWindowLayer", "window_choose_tutorials.ccbi");
 }
 
+eTutorialsKeys ChooseTutorialWindowLayer::getLeftTutorialForPageNumber(int page) {
+    return page == 0 ? kAward.key : lessonAt(2 * page - 1);
+}
+
+eTutorialsKeys ChooseTutorialWindowLayer::getRightTutorialForPageNumber(int page) {
+    return lessonAt(2 * page);
+}
+
+const char* ChooseTutorialWindowLayer::tutorialTitleKey(eTutorialsKeys key) {
+    return slotOfKey(key).titleKey;
+}
+
+const char* ChooseTutorialWindowLayer::tutorialIconName(eTutorialsKeys key) {
+    return slotOfKey(key).icon;
+}
+
+bool ChooseTutorialWindowLayer::isAllTutorialsCompleted() {
+    return (player()->getTutorialSpecialLevelFlags() & kLessonsForAward) == kLessonsForAward;
+}
+
 engine::Node* ChooseTutorialWindowLayer::pageContentNode(int page, engine::Size size) {
     auto* node = make<Node>();
     node->setContentSize(size);
-    for (const int side : {0, 1})
-        addAt(node, tutorialItemNode(2 * page + side, {0.45f * size.width, 0.9f * size.height}),
-              size.at(side ? 0.75f : 0.25f, 0.45f))
-            ->setTag(side);
+    for (const int side : {0, 1}) {
+        const eTutorialsKeys key = side ? getRightTutorialForPageNumber(page) : getLeftTutorialForPageNumber(page);
+        Node* item = addAt(node, tutorialItemNode(key, {0.45f * size.width, 0.9f * size.height}),
+                           size.at(side ? 0.75f : 0.25f, 0.45f));
+        item->setTag(side);
+        completedMarks_[2 * page + side] = item->getChildByTag(kCompletedMarkTag);
+    }
     return node;
 }
 
-engine::Node* ChooseTutorialWindowLayer::tutorialItemNode(int slot, engine::Size size) {
+engine::Node* ChooseTutorialWindowLayer::tutorialItemNode(eTutorialsKeys key, engine::Size size) {
     auto* node = make<Node>();
     node->setContentSize(size);
     addAt(node, createBackSprite(size), size.center(), engine::kCenterAnchor, -2);
 
-    addAt(addMenuOver(node), createMenuItem(keyOf(slot), size * 0.9f), size.center(), {0.5f, 0.4f});
+    addAt(addMenuOver(node), createMenuItem(key, size * 0.9f), size.center(), {0.5f, 0.4f});
 
-    Node* title = addAt(node, makeTextLabel(LocalizedString(kSlots[slot].titleKey), 0.135f * size.height),
-                        size.at(0.5f, 0.045f), {0.5f, 0});
+    // Flush right, so that the done mark follows the caption.
+    Node* title = addAt(node, makeTextLabel(LocalizedString(tutorialTitleKey(key)), 0.135f * size.height),
+                        size.at(0.873f, 0.045f), {1, 0});
     title->setColor(engine::kWhite);
     if (const float room = 0.82f * size.width; title->getContentSize().width > room) scaleToWidth(title, room);
 
-    // In the corner the round icon leaves free, clear of the caption.
-    completedMarks_[slot] = addSprite(node, "tutorial_icon_ok.png", size.at(0.87f, 0.87f));
-    scaleToHeight(completedMarks_[slot], 0.2f * size.height);
-    completedMarks_[slot]->setVisible(false);
+    Node* mark = addSprite(node, "tutorial_icon_ok.png", size.at(0.9f, 0.1f));
+    scaleToHeight(mark, 0.2f * size.height);
+    mark->setTag(kCompletedMarkTag);
+    mark->setVisible(false);
     return node;
 }
 
 MenuBatchItem* ChooseTutorialWindowLayer::createMenuItem(eTutorialsKeys key, engine::Size size) {
-    auto* item = make<MenuBatchItem>(slotOfKey(key).icon);
+    auto* item = make<MenuBatchItem>(tutorialIconName(key));
     item->setTag(toInt(key));
     item->setSelector(selectorOf(this, &ChooseTutorialWindowLayer::slotAction), "tutorial");
     scaleToFit(item, size * 0.8f);
@@ -122,20 +148,25 @@ void ChooseTutorialWindowLayer::onEnterTransitionDidFinish() {
 }
 
 void ChooseTutorialWindowLayer::updatePagesContent() {
-    for (int slot = 0; slot < std::ssize(kSlots); ++slot)
-        completedMarks_[slot]->setVisible(slot == kAwardSlot ? isAwardGiven() : !isLeftToPlay(slot));
+    for (int page = 0; page < kPageCount; ++page) {
+        for (const int side : {0, 1}) {
+            const eTutorialsKeys key = side ? getRightTutorialForPageNumber(page) : getLeftTutorialForPageNumber(page);
+            completedMarks_[2 * page + side]->setVisible(key == kAward.key ? isAwardGiven() : !isLeftToPlay(key));
+        }
+    }
 }
 
 void ChooseTutorialWindowLayer::analyzePageChangingNeccessity() {
     if (isAwardGiven()) return;
     for (int step = 0; step < kPageCount; ++step) {
         const int page = (getCurrentPage() + step) % kPageCount;
-        if (isLeftToPlay(2 * page) || isLeftToPlay(2 * page + 1)) return selectPage(page, true);
+        if (isLeftToPlay(getLeftTutorialForPageNumber(page)) || isLeftToPlay(getRightTutorialForPageNumber(page)))
+            return selectPage(page, true);
     }
 }
 
 void ChooseTutorialWindowLayer::analyzeForTutorialAwardGiving() {
-    if (isAwardGiven() || (player()->getTutorialSpecialLevelFlags() & kLessonsForAward) != kLessonsForAward) return;
+    if (isAwardGiven() || !isAllTutorialsCompleted()) return;
     if (delegate_)
         delegate_->showTutorialAwardWindow(true);  // without one the award is given all the same, unannounced
     player()->increaseAllBonusesForValue(TutorialAwardWindowLayer::kBonusesOfEachKind);
@@ -148,19 +179,21 @@ void ChooseTutorialWindowLayer::analyzeForTutorialAwardGiving() {
 void ChooseTutorialWindowLayer::slotAction(Node* item) {
     if (isBusy()) return;
     const auto key = static_cast<eTutorialsKeys>(item->getTag());
-    if (key == eTutorialsKeys::None) {
+    if (key == kAward.key) {
         if (!isAwardGiven() && delegate_) delegate_->showTutorialAwardWindow(false);
         return;
     }
 
-    const auto start = [key] {
-        GameDirector::sharedDirector()->hideLoadingView();
-        GameDirector::sharedDirector()->startTutorialLevel(key);
-    };
+    selectedKey_ = key;
     const ResourcesManager* resources = ResourcesManager::sharedManager();
     if (resources->getResourcesLocation() == TutorialTables::getTutorialSpecialLevelsLocation() &&
         resources->getResourcesDayTime() == TutorialTables::getTutorialSpecialLevelsDayTime())
-        start();
+        startTutorialWithSelectedKey();
     else
-        afterLoadingViewIsSeen(start);
+        afterLoadingViewIsSeen([this] { startTutorialWithSelectedKey(); });
+}
+
+void ChooseTutorialWindowLayer::startTutorialWithSelectedKey() {
+    GameDirector::sharedDirector()->hideLoadingView();
+    GameDirector::sharedDirector()->startTutorialLevel(selectedKey_);
 }

@@ -27,13 +27,27 @@ private:
     void fillWithLocalizedString() override { setTitle("CHOOSE_TUTORIAL_WINDOW_TITLE"); }
     engine::Node* pageContentNode(int page, engine::Size size) override;
 
-    engine::Node* tutorialItemNode(int slot, engine::Size size);
+    /// The award's slot, or a lesson; none where the order has ended.
+    static eTutorialsKeys getLeftTutorialForPageNumber(int page);
+    static eTutorialsKeys getRightTutorialForPageNumber(int page);
+    /// Another key has the award's.
+    static const char* tutorialTitleKey(eTutorialsKeys key);
+    static const char* tutorialIconName(eTutorialsKeys key);
+    /// Every lesson but the powerful bomb's has been won.
+    static bool isAllTutorialsCompleted();
+
+    engine::Node* tutorialItemNode(eTutorialsKeys key, engine::Size size);
     MenuBatchItem* createMenuItem(eTutorialsKeys key, engine::Size size);
     void updatePagesContent();
     void analyzePageChangingNeccessity();
     void analyzeForTutorialAwardGiving();
     void slotAction(engine::Node* item);
+    void startTutorialWithSelectedKey();
+
+    static constexpr int kPageCount = 6;
 
     ChooseTutorialWindowDelegate* delegate_ = nullptr;  // an ancestor
-    std::array<engine::Retained<engine::Node>, 12> completedMarks_;
+    eTutorialsKeys selectedKey_ = eTutorialsKeys::None;
+    // Two to a page, left first.
+    std::array<engine::Retained<engine::Node>, 2 * kPageCount> completedMarks_;
 };
