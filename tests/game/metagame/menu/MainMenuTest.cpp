@@ -1,14 +1,38 @@
 #include "gameplay/GameDirector.h"
 #include "gameplay/tutorials/TutorialTables.h"
+#include "metagame/menu/MainMenuScene.h"
+#include "metagame/menu/QuitWindowLayer.h"
 #include "platform/Host.h"
 #include "render/Renderer.h"
 #include "support/MenusTest.h"
 
 using engine::Director;
+using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using enum eTutorialsKeys;
 
 namespace {
+
+constexpr const char* kStartSound = "sounds/menu_start.mp3";
+constexpr const char* kMenuMusic = "sounds/menu_music.mp3";
+
+/// The visible label that shows this key's text, or null.
+const engine::Label* labelShowing(std::string_view key) {
+    const std::string text = LocalizedString(key);
+    for (const engine::Label* label : playtest::findAllVisible<engine::Label>())
+        if (label->getString() == text) return label;
+    return nullptr;
+}
+
+/// Whether the label's middle lies on the node, or right above or below it.
+bool isOver(const engine::Label& label, const engine::Node& node, bool besideToo = false) {
+    const engine::Vec2 middle = playtest::centerOf(label);
+    const engine::Rect box = node.nodeToWorldTransform().apply(engine::Rect{{}, node.getContentSize()});
+    return middle.x > box.origin.x && middle.x < box.right() &&
+           (besideToo || (middle.y > box.origin.y && middle.y < box.top()));
+}
 
 class MainMenuTest : public MenusTest {
 protected:
@@ -18,6 +42,77 @@ protected:
                 player().setTutorialSpecialLevelsCompletedFlag(lesson.key);
     }
 };
+
+TEST_F(GameTest, TheLoadingScreenWaitsHalfASecondAndFadesThroughWhiteToTheMenuWithItsSoundAndMusic) {
+    game.launch();
+    game.stepFrames(1);
+    const auto* title = dynamic_cast<engine::Label*>(playtest::findNode("loadingLabel"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->getString(), LocalizedString("LOADING_TITLE"));
+    game.wait(0.43f);
+    EXPECT_EQ(playtest::stateValue("scene"), "loading");
+    ASSERT_TRUE(game.waitUntil([] { return playtest::stateValue("scene") == "transition"; }, 0.2f));
+    EXPECT_THAT(game.effectsPlayed(), Contains(kStartSound));
+    EXPECT_THAT(game.tunesPlayed(), Contains(kMenuMusic));
+
+    game.wait(0.5f);
+    Director::instance().draw();
+    const std::vector<engine::Color4> midway = engine::Renderer::instance().readPixels();
+    const auto white = std::ranges::count_if(
+        midway, [](engine::Color4 pixel) { return pixel.r > 240 && pixel.g > 240 && pixel.b > 240; });
+    EXPECT_GT(white, std::ssize(midway) * 9 / 10);
+    game.wait(0.4f);
+    EXPECT_EQ(playtest::stateValue("scene"), "transition");
+    game.wait(0.2f);
+    EXPECT_EQ(playtest::stateValue("scene"), "menu");
+}
+
+TEST_F(MainMenuTest, BackFromTheMapTheMenuPlaysNoStartSoundAndLeavesTheMusicAlone) {
+    openMap();
+    game.forgetSounds();
+    press("backButton");
+    waitFor("scene", "menu");
+    EXPECT_THAT(game.effectsPlayed(), Not(Contains(kStartSound)));
+    EXPECT_THAT(game.tunesPlayed(), IsEmpty());
+}
+
+TEST_F(MainMenuTest, EachButtonIsCaptionedClicksAndOpensItsWindowUnderItsTitle) {
+    struct Row {
+        const char* button;
+        const char* caption;
+        const char* window;
+        const char* title;
+    };
+    constexpr Row kRows[] = {
+        {"showTutorials", "MAIN_MENU_TUTORIALS_TITLE", "ChooseTutorialWindowLayer", "CHOOSE_TUTORIAL_WINDOW_TITLE"},
+        {"lotteryAction", "MAIN_MENU_LOTTERY_TITLE", "FortuneWheelWindowLayer", "WHEEL_OF_FORTUNE_TITLE"},
+        {"credits", "MAIN_MENU_INFO_TITLE", "CreditsWindowLayer", "CREDITS_WINDOW_TITLE"},
+        {"startGame", "MAIN_MENU_PLAY_TITLE", "none", nullptr},
+    };
+    for (const auto& [button, caption, window, title] : kRows) {
+        SCOPED_TRACE(button);
+        const engine::Label* label = labelShowing(caption);
+        ASSERT_TRUE(label);
+        EXPECT_TRUE(isOver(*label, *playtest::findNode(button), true));
+
+        game.forgetSounds();
+        press(button);
+        EXPECT_THAT(game.effectsPlayed(), Contains(HasSubstr("button_click")));
+        EXPECT_EQ(state("window"), window);
+        if (!title) continue;
+        EXPECT_EQ(textOf("titleLabel"), LocalizedString(title));
+        game.pressBack();
+        game.wait(0.5f);
+    }
+    waitFor("scene", "map");
+}
+
+TEST_F(MainMenuTest, TheLevelsQuitQuestionAsksAboutTheBuilding) {
+    playtest::findVisible<MainMenuScene>()->showWindow(QuitWindowLayer::createFromCCB(), false);
+    game.wait(0.5f);
+    EXPECT_EQ(textOf("titleLabel"), LocalizedString("QUIT_WINDOW_TITLE"));
+    EXPECT_EQ(textOf("textBox"), LocalizedString("QUIT_WINDOW_TEXT"));
+}
 
 TEST_F(MainMenuTest, TheLastLessonWonBringsTheAwardOnceAndThePowerfulBombsIsNotAskedFor) {
     winLessonsBut({FirstLevel, PowerfulBomb});
@@ -77,7 +172,15 @@ TEST_F(MainMenuTest, TheBackKeyAsksBeforeQuittingAndQuittingSaves) {
         EXPECT_EQ(state("window"), window);
     }
     game.wait(0.5f);
+    EXPECT_EQ(textOf("titleLabel"), LocalizedString("QUIT_WINDOW_TITLE"));
     EXPECT_EQ(textOf("textBox"), LocalizedString("QUIT_GAME_WINDOW_TEXT"));
+    for (const auto& [label, button] : {std::pair{"yesButtonTitle", "okButton"}, {"noButtonTitle", "noButton"}}) {
+        const auto* shown = dynamic_cast<engine::Label*>(playtest::findNode(label));
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(isOver(*shown, *playtest::findNode(button))) << label;
+    }
+    EXPECT_EQ(textOf("yesButtonTitle"), LocalizedString("QUIT_WINDOW_YES_BUTTON_TITLE"));
+    EXPECT_EQ(textOf("noButtonTitle"), LocalizedString("QUIT_WINDOW_NO_BUTTON_TITLE"));
     EXPECT_FALSE(Director::instance().hasEnded());
     game.tap("okAction");
     EXPECT_TRUE(Director::instance().hasEnded());

@@ -1,0 +1,122 @@
+#include "core/Text.h"
+#include "render/FrameCache.h"
+#include "support/MenusTest.h"
+#include "toolkit/menus/MenuBatchItem.h"
+
+using enum eTutorialsKeys;
+using engine::format;
+
+namespace {
+
+class ChoosersTest : public MenusTest {
+protected:
+    /// The page whose active dot is the one shown, or -1 when not exactly one is.
+    static int pageOfDots() {
+        const engine::Node* dots = playtest::findNode("pageControlNode");
+        int shown = -1;
+        for (const engine::Node* dot : dots->getChildrenOfType<engine::Node>()) {
+            const int tag = dot->getTag();
+            const bool active = tag < 100;
+            if (dot->isVisible() != active) continue;  // an inactive dot shown, or an active one hidden
+            if (active && shown >= 0) return -1;
+            if (active) shown = tag;
+        }
+        return shown;
+    }
+
+    static bool shows(const engine::Sprite& sprite, const char* frame) {
+        return sprite.getFrame() == engine::frameCache::get(frame);
+    }
+};
+
+struct Card {
+    eTutorialsKeys key;
+    const char* title;
+    const char* icon;
+};
+
+// Two to a page, the award first.
+constexpr std::array<std::array<Card, 2>, 6> kPages{{
+    {{{None, "CHOOSE_TUTORIAL_AWARD_SLOT", "tutorial_icon_award.png"},
+      {FirstLevel, "CHOOSE_TUTORIAL_DEFAULT_BOMB_SLOT", "tutorial_icon_bomb.png"}}},
+    {{{PowerfulBomb, "CHOOSE_TUTORIAL_POWERFULL_BOMB_SLOT", "tutorial_icon_bomb_powerfull.png"},
+      {ShrapnelBomb, "CHOOSE_TUTORIAL_SHRAPNEL_BOMB_SLOT", "tutorial_icon_bomb_shrapnel.png"}}},
+    {{{FireBomb, "CHOOSE_TUTORIAL_FIRE_BOMB_SLOT", "tutorial_icon_bomb_napalm.png"},
+      {VacuumBomb, "CHOOSE_TUTORIAL_VACUUM_BOMB_SLOT", "tutorial_icon_bomb_vacuum.png"}}},
+    {{{FreezeBomb, "CHOOSE_TUTORIAL_FREEZE_BOMB_SLOT", "tutorial_icon_bomb_ice.png"},
+      {LaserBomb, "CHOOSE_TUTORIAL_LASER_BOMB_SLOT", "tutorial_icon_bomb_laser.png"}}},
+    {{{SuperBomb, "CHOOSE_TUTORIAL_SUPER_BOMB_SLOT", "tutorial_icon_bomb_super.png"},
+      {ShieldBonus, "CHOOSE_TUTORIAL_SHIELD_BONUS_SLOT", "tutorial_icon_shield.png"}}},
+    {{{EarthquakeBonus, "CHOOSE_TUTORIAL_EARTHQUAKE_BONUS_SLOT", "tutorial_icon_earthquake.png"},
+      {BombUpgradeBonus, "CHOOSE_TUTORIAL_BOMBUPGRADE_BONUS_SLOT", "tutorial_icon_upgrade.png"}}},
+}};
+
+TEST_F(ChoosersTest, EachLessonCardShowsItsIconAndCaptionFlushRightAndTheDoneMarkAfterIt) {
+    constexpr std::array kWon{FireBomb, LaserBomb, BombUpgradeBonus};
+    for (const eTutorialsKeys key : kWon) player().setTutorialSpecialLevelsCompletedFlag(key);
+    player().setTutorialSpecialLevelsCompletedAwardFlag(true);
+    press("showTutorials");
+    EXPECT_EQ(textOf("titleLabel"), LocalizedString("CHOOSE_TUTORIAL_WINDOW_TITLE"));
+
+    for (int page = 0; page < std::ssize(kPages); ++page) {
+        SCOPED_TRACE(page);
+        if (page > 0) press("pageRight");
+        EXPECT_EQ(pageOfDots(), page);
+        EXPECT_EQ(playtest::findNode("pageLeft") != nullptr, page > 0);
+        EXPECT_EQ(playtest::findNode("pageRight") != nullptr, page < std::ssize(kPages) - 1);
+        for (const Card& card : kPages[page]) {
+            SCOPED_TRACE(card.title);
+            const auto* button =
+                dynamic_cast<MenuBatchItem*>(playtest::findNode(format("tutorial#%d", toInt(card.key))));
+            ASSERT_TRUE(button);
+            EXPECT_TRUE(shows(*button->getNormalSprite(), card.icon));
+
+            const engine::Node* slot = button->getParent()->getParent();
+            const engine::Size size = slot->getContentSize();
+            const std::vector<engine::Label*> captions = slot->getChildrenOfType<engine::Label>();
+            ASSERT_EQ(captions.size(), 1u);
+            EXPECT_EQ(captions[0]->getString(), LocalizedString(card.title));
+            EXPECT_EQ(captions[0]->getAnchorPoint(), (engine::Vec2{1, 0}));
+            EXPECT_EQ(captions[0]->getPosition(), size.at(0.873f, 0.045f));
+
+            const auto* mark = dynamic_cast<engine::Sprite*>(slot->getChildByTag(20));
+            ASSERT_TRUE(mark);
+            EXPECT_TRUE(shows(*mark, "tutorial_icon_ok.png"));
+            EXPECT_EQ(mark->getAnchorPoint(), (engine::Vec2{0.5f, 0.5f}));
+            EXPECT_EQ(mark->getPosition(), size.at(0.9f, 0.1f));
+            EXPECT_FLOAT_EQ(mark->getContentSize().height * mark->getScaleY(), 0.2f * size.height);
+            EXPECT_EQ(mark->isVisible(), card.key == None || std::ranges::count(kWon, card.key) == 1);
+        }
+    }
+    press("pageLeft");
+    EXPECT_EQ(pageOfDots(), std::ssize(kPages) - 2);
+}
+
+TEST_F(ChoosersTest, TheChapterChooserCountsTheStarsAndBadgesAChapterWithAllNinety) {
+    const auto hasBadge = [](int chapter) {
+        for (const engine::Sprite* sprite :
+             playtest::findNode(format("chapter#%d", chapter))->getChildrenOfType<engine::Sprite>())
+            if (sprite->getFrame() == engine::frameCache::get("chspter_all_star.png")) return true;
+        return false;
+    };
+    for (int level = 1; level < kLevelsPerChapter; ++level) progress().applyLevelProgress(0, level, 3, 1);
+    progress().applyLevelProgress(0, kLevelsPerChapter, 2, 1);
+    openMap();
+    for (const int stars : {89, 90}) {
+        SCOPED_TRACE(stars);
+        progress().applyLevelProgress(0, kLevelsPerChapter, stars - 87, 1);
+        press("chapterButton");
+        EXPECT_EQ(textOf("titleLabel"), LocalizedString("CHOOSE_CHAPTER_WINDOW_TITLE"));
+        EXPECT_EQ(pageOfDots(), 0);
+        bool counted = false;
+        for (const engine::Label* label : playtest::findAllVisible<engine::Label>())
+            counted = counted || label->getString() == format("%d/540", stars);
+        EXPECT_TRUE(counted);
+        EXPECT_EQ(hasBadge(0), stars == 90);
+        EXPECT_FALSE(hasBadge(1));
+        game.pressBack();
+        game.wait(0.5f);
+    }
+}
+
+}  // namespace
