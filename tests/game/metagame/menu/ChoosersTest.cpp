@@ -27,6 +27,11 @@ protected:
     static bool shows(const engine::Sprite& sprite, const char* frame) {
         return sprite.getFrame() == engine::frameCache::get(frame);
     }
+
+    static bool showsText(const std::string& text) {
+        return std::ranges::any_of(playtest::findAllVisible<engine::Label>(),
+                                   [&](const engine::Label* label) { return label->getString() == text; });
+    }
 };
 
 struct Card {
@@ -101,6 +106,7 @@ TEST_F(ChoosersTest, TheChapterChooserCountsTheStarsAndBadgesAChapterWithAllNine
     };
     for (int level = 1; level < kLevelsPerChapter; ++level) progress().applyLevelProgress(0, level, 3, 1);
     progress().applyLevelProgress(0, kLevelsPerChapter, 2, 1);
+    progress().setChapterNumberUnlocked(1);
     openMap();
     for (const int stars : {89, 90}) {
         SCOPED_TRACE(stars);
@@ -108,15 +114,21 @@ TEST_F(ChoosersTest, TheChapterChooserCountsTheStarsAndBadgesAChapterWithAllNine
         press("chapterButton");
         EXPECT_EQ(textOf("titleLabel"), LocalizedString("CHOOSE_CHAPTER_WINDOW_TITLE"));
         EXPECT_EQ(pageOfDots(), 0);
-        bool counted = false;
-        for (const engine::Label* label : playtest::findAllVisible<engine::Label>())
-            counted = counted || label->getString() == format("%d/540", stars);
-        EXPECT_TRUE(counted);
+        EXPECT_TRUE(showsText(format("%d/540", stars)));
         EXPECT_EQ(hasBadge(0), stars == 90);
         EXPECT_FALSE(hasBadge(1));
         game.pressBack();
         game.wait(0.5f);
     }
+
+    // Another chapter loads behind the loading view, which then goes.
+    press("chapterButton");
+    game.tap("chapter#1");
+    EXPECT_TRUE(showsText(LocalizedString("LOADING_TITLE")));
+    game.wait(1);
+    EXPECT_EQ(state("chapter"), "1");
+    EXPECT_EQ(state("window"), "none");
+    EXPECT_FALSE(showsText(LocalizedString("LOADING_TITLE")));
 }
 
 }  // namespace

@@ -129,6 +129,8 @@ TEST_F(MainMenuTest, TheLastLessonWonBringsTheAwardOnceAndThePowerfulBombsIsNotA
     player().setTutorialSpecialLevelsCompletedFlag(FirstLevel);
     GameDirector::sharedDirector()->backToMap();
     waitFor("window", "TutorialAwardWindowLayer");
+    EXPECT_EQ(textOf("titleLabel"), LocalizedString("TUTORIAL_AWARD_WINDOW_TITLE"));
+    EXPECT_EQ(textOf("textBox"), LocalizedString("TUTORIAL_AWARD_WINDOW_TEXT_GIVEN"));
     EXPECT_EQ(gainedSince(before), everyBonus(3));
     EXPECT_EQ(savedGoods(), goods());
 

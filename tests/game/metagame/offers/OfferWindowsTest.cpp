@@ -151,6 +151,8 @@ protected:
 
 TEST_F(CompetitionLayerTest, LoggingInLeadsToFriendsAndInvitations) {
     CompetitionLayer* panel = openWithPanel();
+    EXPECT_TRUE(shows(LocalizedString("COMPETITION_LAYER_LOGIN_TEXT")) &&
+                shows(LocalizedString("COMPETITION_LAYER_COMPETITION_TEXT")));
     press("loginAction");
     EXPECT_TRUE(findNode("activitySprite"));
     panel->facebookFailedToLogin();
