@@ -82,14 +82,23 @@ TEST_F(MainMenuTest, EachButtonIsCaptionedClicksAndOpensItsWindowUnderItsTitle) 
         const char* caption;
         const char* window;
         const char* title;
+        std::vector<const char*> texts;
     };
-    constexpr Row kRows[] = {
-        {"showTutorials", "MAIN_MENU_TUTORIALS_TITLE", "ChooseTutorialWindowLayer", "CHOOSE_TUTORIAL_WINDOW_TITLE"},
-        {"lotteryAction", "MAIN_MENU_LOTTERY_TITLE", "FortuneWheelWindowLayer", "WHEEL_OF_FORTUNE_TITLE"},
-        {"credits", "MAIN_MENU_INFO_TITLE", "CreditsWindowLayer", "CREDITS_WINDOW_TITLE"},
-        {"startGame", "MAIN_MENU_PLAY_TITLE", "none", nullptr},
+    const Row rows[] = {
+        {"showTutorials",
+         "MAIN_MENU_TUTORIALS_TITLE",
+         "ChooseTutorialWindowLayer",
+         "CHOOSE_TUTORIAL_WINDOW_TITLE",
+         {"CHOOSE_TUTORIAL_AWARD_SLOT"}},
+        {"lotteryAction", "MAIN_MENU_LOTTERY_TITLE", "FortuneWheelWindowLayer", "WHEEL_OF_FORTUNE_TITLE", {}},
+        {"credits",
+         "MAIN_MENU_INFO_TITLE",
+         "CreditsWindowLayer",
+         "CREDITS_WINDOW_TITLE",
+         {"CREDITS_TEAM", "CREDITS_THANKS"}},
+        {"startGame", "MAIN_MENU_PLAY_TITLE", "none", nullptr, {}},
     };
-    for (const auto& [button, caption, window, title] : kRows) {
+    for (const auto& [button, caption, window, title, texts] : rows) {
         SCOPED_TRACE(button);
         const engine::Label* label = labelShowing(caption);
         ASSERT_TRUE(label);
@@ -101,6 +110,7 @@ TEST_F(MainMenuTest, EachButtonIsCaptionedClicksAndOpensItsWindowUnderItsTitle) 
         EXPECT_EQ(state("window"), window);
         if (!title) continue;
         EXPECT_EQ(textOf("titleLabel"), LocalizedString(title));
+        for (const char* text : texts) EXPECT_TRUE(labelShowing(text)) << text;
         game.pressBack();
         game.wait(0.5f);
     }
