@@ -41,20 +41,21 @@ struct Card {
 };
 
 // Two to a page, the award first.
-constexpr std::array<std::array<Card, 2>, 6> kPages{{
-    {{{None, "CHOOSE_TUTORIAL_AWARD_SLOT", "tutorial_icon_award.png"},
-      {FirstLevel, "CHOOSE_TUTORIAL_DEFAULT_BOMB_SLOT", "tutorial_icon_bomb.png"}}},
-    {{{PowerfulBomb, "CHOOSE_TUTORIAL_POWERFULL_BOMB_SLOT", "tutorial_icon_bomb_powerfull.png"},
-      {ShrapnelBomb, "CHOOSE_TUTORIAL_SHRAPNEL_BOMB_SLOT", "tutorial_icon_bomb_shrapnel.png"}}},
-    {{{FireBomb, "CHOOSE_TUTORIAL_FIRE_BOMB_SLOT", "tutorial_icon_bomb_napalm.png"},
-      {VacuumBomb, "CHOOSE_TUTORIAL_VACUUM_BOMB_SLOT", "tutorial_icon_bomb_vacuum.png"}}},
-    {{{FreezeBomb, "CHOOSE_TUTORIAL_FREEZE_BOMB_SLOT", "tutorial_icon_bomb_ice.png"},
-      {LaserBomb, "CHOOSE_TUTORIAL_LASER_BOMB_SLOT", "tutorial_icon_bomb_laser.png"}}},
-    {{{SuperBomb, "CHOOSE_TUTORIAL_SUPER_BOMB_SLOT", "tutorial_icon_bomb_super.png"},
-      {ShieldBonus, "CHOOSE_TUTORIAL_SHIELD_BONUS_SLOT", "tutorial_icon_shield.png"}}},
-    {{{EarthquakeBonus, "CHOOSE_TUTORIAL_EARTHQUAKE_BONUS_SLOT", "tutorial_icon_earthquake.png"},
-      {BombUpgradeBonus, "CHOOSE_TUTORIAL_BOMBUPGRADE_BONUS_SLOT", "tutorial_icon_upgrade.png"}}},
+constexpr std::array<Card, 12> kCards{{
+    {None, "CHOOSE_TUTORIAL_AWARD_SLOT", "tutorial_icon_award.png"},
+    {FirstLevel, "CHOOSE_TUTORIAL_DEFAULT_BOMB_SLOT", "tutorial_icon_bomb.png"},
+    {PowerfulBomb, "CHOOSE_TUTORIAL_POWERFULL_BOMB_SLOT", "tutorial_icon_bomb_powerfull.png"},
+    {ShrapnelBomb, "CHOOSE_TUTORIAL_SHRAPNEL_BOMB_SLOT", "tutorial_icon_bomb_shrapnel.png"},
+    {FireBomb, "CHOOSE_TUTORIAL_FIRE_BOMB_SLOT", "tutorial_icon_bomb_napalm.png"},
+    {VacuumBomb, "CHOOSE_TUTORIAL_VACUUM_BOMB_SLOT", "tutorial_icon_bomb_vacuum.png"},
+    {FreezeBomb, "CHOOSE_TUTORIAL_FREEZE_BOMB_SLOT", "tutorial_icon_bomb_ice.png"},
+    {LaserBomb, "CHOOSE_TUTORIAL_LASER_BOMB_SLOT", "tutorial_icon_bomb_laser.png"},
+    {SuperBomb, "CHOOSE_TUTORIAL_SUPER_BOMB_SLOT", "tutorial_icon_bomb_super.png"},
+    {ShieldBonus, "CHOOSE_TUTORIAL_SHIELD_BONUS_SLOT", "tutorial_icon_shield.png"},
+    {EarthquakeBonus, "CHOOSE_TUTORIAL_EARTHQUAKE_BONUS_SLOT", "tutorial_icon_earthquake.png"},
+    {BombUpgradeBonus, "CHOOSE_TUTORIAL_BOMBUPGRADE_BONUS_SLOT", "tutorial_icon_upgrade.png"},
 }};
+constexpr int kPages = kCards.size() / 2;
 
 TEST_F(ChoosersTest, EachLessonCardShowsItsIconAndCaptionFlushRightAndTheDoneMarkAfterIt) {
     constexpr std::array kWon{FireBomb, LaserBomb, BombUpgradeBonus};
@@ -63,13 +64,13 @@ TEST_F(ChoosersTest, EachLessonCardShowsItsIconAndCaptionFlushRightAndTheDoneMar
     press("showTutorials");
     EXPECT_EQ(textOf("titleLabel"), LocalizedString("CHOOSE_TUTORIAL_WINDOW_TITLE"));
 
-    for (int page = 0; page < std::ssize(kPages); ++page) {
+    for (int page = 0; page < kPages; ++page) {
         SCOPED_TRACE(page);
         if (page > 0) press("pageRight");
         EXPECT_EQ(pageOfDots(), page);
         EXPECT_EQ(playtest::findNode("pageLeft") != nullptr, page > 0);
-        EXPECT_EQ(playtest::findNode("pageRight") != nullptr, page < std::ssize(kPages) - 1);
-        for (const Card& card : kPages[page]) {
+        EXPECT_EQ(playtest::findNode("pageRight") != nullptr, page < kPages - 1);
+        for (const Card& card : std::span(kCards).subspan(2 * page, 2)) {
             SCOPED_TRACE(card.title);
             const auto* button =
                 dynamic_cast<MenuBatchItem*>(playtest::findNode(format("tutorial#%d", toInt(card.key))));
@@ -94,7 +95,7 @@ TEST_F(ChoosersTest, EachLessonCardShowsItsIconAndCaptionFlushRightAndTheDoneMar
         }
     }
     press("pageLeft");
-    EXPECT_EQ(pageOfDots(), std::ssize(kPages) - 2);
+    EXPECT_EQ(pageOfDots(), kPages - 2);
 }
 
 TEST_F(ChoosersTest, TheChapterChooserCountsTheStarsAndBadgesAChapterWithAllNinety) {
