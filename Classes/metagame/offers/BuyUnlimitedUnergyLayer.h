@@ -18,4 +18,6 @@ private:
     void initSpineAnimation() override { initSpineAnimationWithName("menu_woman", "idle"); }
     void fillWithLocalizedString() override;
     void productPurchased(iap::eProductTypes product) override;
+    /// The window base's OK, past this window's own, which buys.
+    void baseOkAction() { WindowLayer::okAction(); }
 };

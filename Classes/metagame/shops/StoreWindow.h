@@ -23,9 +23,6 @@ protected:
         WindowLayer::close();
     }
 
-    /// The window base's OK, for a window whose own OK buys.
-    void baseOkAction() { WindowLayer::okAction(); }
-
     static void grantUnlimitedEnergy() {
         progress()->setUnlimitedEnergy(true);
         progress()->saveProgress();
