@@ -847,20 +847,49 @@ protected:
 };
 
 TEST_P(LessonOnScreenShape, TheLessonsTextHidesNoBeamNorWhatItPointsAt) {
+    using enum eTutorialsKeys;
+    // Every start that opens with a lesson; a lesson of its own is counted from 1, in chapter -1.
+    struct Start {
+        int chapter;
+        int level;
+        eTutorialsKeys lesson;
+    };
+    std::vector<Start> starts{{0, 1, FirstLevel},        {0, 2, ShowHint},     {0, 3, PowerfulBomb},
+                              {0, 10, SuperBomb},        {0, 14, ShieldBonus}, {0, 18, EarthquakeBonus},
+                              {0, 22, BombUpgradeBonus}, {1, 1, ShrapnelBomb}, {2, 1, FireBomb},
+                              {3, 1, VacuumBomb},        {4, 1, FreezeBomb},   {5, 1, LaserBomb}};
+    for (const TutorialTables::Lesson& lesson : TutorialTables::kLessons)
+        starts.push_back({-1, TutorialTables::numberOf(lesson.key), lesson.key});
+
     game.launch();
     ASSERT_TRUE(game.waitUntil([] { return stateValue("scene") == "menu"; }));
-    for (const auto& [level, target] : {std::pair{2, "starsBatchNode#21"}, {3, "selectedBombMenu#2"}}) {
-        game.startLevel(0, level);
-        game.wait(6);  // the camera's opening run
+    for (const auto& [chapter, level, key] : starts) {
+        const std::string where =
+            chapter < 0 ? engine::format("lesson %d", level) : engine::format("level %d-%d", chapter, level);
+        if (chapter < 0)
+            game.startTutorial(level);
+        else
+            game.startLevel(chapter, level);
+        // Hidden while the first star's bubble is open.
+        ASSERT_TRUE(game.waitUntil([] { return playtest::findNode("textBoxNode"); }, 10)) << where;
+        game.wait(0.5f);  // the box grows
         const engine::Node* box = playtest::findNode("textBoxNode");
-        ASSERT_TRUE(box) << level;
         const engine::Rect covered = screenRect(*box);
-        for (const Vec2 point : pointsOn(*playtest::findNode(target)))
-            EXPECT_FALSE(covered.contains(point)) << "level " << level << ": " << target;
+        // The first lesson points at a beam, the others at a button.
+        const TutorialTables::Lesson taught = TutorialTables::lessonOf(key);
+        const std::string target = key == FirstLevel ? ""
+                                   : key == ShowHint ? "starsBatchNode#21"
+                                   : taught.bomb != eBombTypes::None
+                                       ? engine::format("selectedBombMenu#%d", toInt(taught.bomb))
+                                       : engine::format("chooseBonus#%d", toInt(*taught.bonus));
+        if (!target.empty()) {
+            for (const Vec2 point : pointsOn(*playtest::findNode(target)))
+                EXPECT_FALSE(covered.contains(point)) << where << ": " << target;
+        }
         for (const auto& beam : playtest::runningLevel()->getGameWorldLayer()->getBeamsArray()) {
             const std::vector<Vec2> points = outlineOf(*beam->getBody());
             EXPECT_TRUE(std::ranges::none_of(points, [&](Vec2 point) { return covered.contains(point); }))
-                << "level " << level << ": " << beam->getSpriteFrameName();
+                << where << ": " << beam->getSpriteFrameName();
         }
         GameDirector::sharedDirector()->backToMap();
         game.wait(1);
