@@ -9,6 +9,7 @@
 #include "gameplay/tutorials/TutorialLayer.h"
 #include "gameplay/world/MainHeroInGame.h"
 #include "metagame/shops/EnergyShopWindowLayer.h"
+#include "physics/objects/ScriptBody.h"
 #include "platform/Host.h"
 #include "playtest/GameState.h"
 #include "render/FrameCache.h"
@@ -846,7 +847,7 @@ protected:
     }
 };
 
-TEST_P(LessonOnScreenShape, TheLessonsTextHidesNoBeamNorWhatItPointsAt) {
+TEST_P(LessonOnScreenShape, TheLessonsGuideAndWordsHideNoBeamNorWhatTheyPointAt) {
     using enum eTutorialsKeys;
     // Every start that opens with a lesson; a lesson of its own is counted from 1, in chapter -1.
     struct Start {
@@ -875,6 +876,7 @@ TEST_P(LessonOnScreenShape, TheLessonsTextHidesNoBeamNorWhatItPointsAt) {
         game.wait(0.5f);  // the box grows
         const engine::Node* box = playtest::findNode("textBoxNode");
         const engine::Rect covered = screenRect(*box);
+        const engine::Rect guide = screenRect(*playtest::findNode("personageNode"));
         // The first lesson points at a beam, the others at a button.
         const TutorialTables::Lesson taught = TutorialTables::lessonOf(key);
         const std::string target = key == FirstLevel ? ""
@@ -886,10 +888,21 @@ TEST_P(LessonOnScreenShape, TheLessonsTextHidesNoBeamNorWhatItPointsAt) {
             for (const Vec2 point : pointsOn(*playtest::findNode(target)))
                 EXPECT_FALSE(covered.contains(point)) << where << ": " << target;
         }
-        for (const auto& beam : playtest::runningLevel()->getGameWorldLayer()->getBeamsArray()) {
-            const std::vector<Vec2> points = outlineOf(*beam->getBody());
+        // What must fall: the building, its bonus boxes and the men to be caught in it.
+        const GameWorldLayer& world = *playtest::runningLevel()->getGameWorldLayer();
+        std::vector<const Body*> bodies(world.getBeamsArray().begin(), world.getBeamsArray().end());
+        for (const auto& body : world.getOtherBodiesArray()) {
+            const auto* object = dynamic_cast<const ScriptBody*>(body.get());
+            if (object && (object->getScriptObjectType() == eScriptObjectType::BonusBox ||
+                           object->getScriptObjectType() == eScriptObjectType::Man))
+                bodies.push_back(object);
+        }
+        for (const Body* body : bodies) {
+            const std::vector<Vec2> points = outlineOf(*body->getBody());
             EXPECT_TRUE(std::ranges::none_of(points, [&](Vec2 point) { return covered.contains(point); }))
-                << where << ": " << beam->getSpriteFrameName();
+                << where << ": " << body->getSpriteFrameName();
+            EXPECT_TRUE(std::ranges::none_of(points, [&](Vec2 point) { return guide.contains(point); }))
+                << where << ", the guide: " << body->getSpriteFrameName();
         }
         GameDirector::sharedDirector()->backToMap();
         game.wait(1);
