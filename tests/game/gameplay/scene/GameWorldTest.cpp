@@ -726,7 +726,7 @@ TEST_F(LevelScene, TheFirstLevelKeepsPauseAndRestartOffAndALossStillLeadsOn) {
     game.tap("startGame");
     await("tutorial", "PlaceBombTutorialLayer");
     // Two bombs that only take off a corner of the roof and a floor under it.
-    game.tap(worldToScreen({0.72f, 5.08f}));
+    game.tap(worldToScreen({0.22f, 5.08f}));
     await("tutorial", "ExplodeBombTutorialLayer");
     game.tap("explodeButton");
     game.wait(1);
@@ -737,7 +737,7 @@ TEST_F(LevelScene, TheFirstLevelKeepsPauseAndRestartOffAndALossStillLeadsOn) {
     }
 
     game.wait(4);
-    game.tap(worldToScreen({0, 4.22f}));
+    game.tap(worldToScreen({-0.5f, 4.22f}));
     game.tap("explodeButton");
     await("window", "WinLoseWindowLayer");
     EXPECT_EQ(progress().getStarsCountOfLevel(0, 1), 0);
