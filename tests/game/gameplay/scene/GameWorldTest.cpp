@@ -839,6 +839,36 @@ protected:
         }
         return points;
     }
+    /// Neither the lesson's guide nor her words cover what she points at (a layout member, or none) or what must
+    /// fall.
+    void expectNothingHidden(const std::string& where, const std::string& target) {
+        // Hidden while the first star's bubble is open.
+        ASSERT_TRUE(game.waitUntil([] { return playtest::findNode("textBoxNode"); }, 10)) << where;
+        game.wait(0.5f);  // the box grows
+        const engine::Node* box = playtest::findNode("textBoxNode");
+        const engine::Rect covered = screenRect(*box);
+        const engine::Rect guide = screenRect(*playtest::findNode("personageNode"));
+        if (!target.empty()) {
+            for (const Vec2 point : pointsOn(*playtest::findNode(target)))
+                EXPECT_FALSE(covered.contains(point)) << where << ": " << target;
+        }
+        // What must fall: the building, its bonus boxes and the men to be caught in it.
+        const GameWorldLayer& world = *playtest::runningLevel()->getGameWorldLayer();
+        std::vector<const Body*> bodies(world.getBeamsArray().begin(), world.getBeamsArray().end());
+        for (const auto& body : world.getOtherBodiesArray()) {
+            const auto* object = dynamic_cast<const ScriptBody*>(body.get());
+            if (object && (object->getScriptObjectType() == eScriptObjectType::BonusBox ||
+                           object->getScriptObjectType() == eScriptObjectType::Man))
+                bodies.push_back(object);
+        }
+        for (const Body* body : bodies) {
+            const std::vector<Vec2> points = outlineOf(*body->getBody());
+            EXPECT_TRUE(std::ranges::none_of(points, [&](Vec2 point) { return covered.contains(point); }))
+                << where << ": " << body->getSpriteFrameName();
+            EXPECT_TRUE(std::ranges::none_of(points, [&](Vec2 point) { return guide.contains(point); }))
+                << where << ", the guide: " << body->getSpriteFrameName();
+        }
+    }
     static engine::Rect screenRect(const engine::Node& node) {
         const std::vector<Vec2> corners = pointsOn(node);
         const auto [left, right] = std::ranges::minmax(corners, {}, &Vec2::x);
@@ -871,12 +901,6 @@ TEST_P(LessonOnScreenShape, TheLessonsGuideAndWordsHideNoBeamNorWhatTheyPointAt)
             game.startTutorial(level);
         else
             game.startLevel(chapter, level);
-        // Hidden while the first star's bubble is open.
-        ASSERT_TRUE(game.waitUntil([] { return playtest::findNode("textBoxNode"); }, 10)) << where;
-        game.wait(0.5f);  // the box grows
-        const engine::Node* box = playtest::findNode("textBoxNode");
-        const engine::Rect covered = screenRect(*box);
-        const engine::Rect guide = screenRect(*playtest::findNode("personageNode"));
         // The first lesson points at a beam, the others at a button.
         const TutorialTables::Lesson taught = TutorialTables::lessonOf(key);
         const std::string target = key == FirstLevel ? ""
@@ -884,25 +908,19 @@ TEST_P(LessonOnScreenShape, TheLessonsGuideAndWordsHideNoBeamNorWhatTheyPointAt)
                                    : taught.bomb != eBombTypes::None
                                        ? engine::format("selectedBombMenu#%d", toInt(taught.bomb))
                                        : engine::format("chooseBonus#%d", toInt(*taught.bonus));
-        if (!target.empty()) {
-            for (const Vec2 point : pointsOn(*playtest::findNode(target)))
-                EXPECT_FALSE(covered.contains(point)) << where << ": " << target;
-        }
-        // What must fall: the building, its bonus boxes and the men to be caught in it.
-        const GameWorldLayer& world = *playtest::runningLevel()->getGameWorldLayer();
-        std::vector<const Body*> bodies(world.getBeamsArray().begin(), world.getBeamsArray().end());
-        for (const auto& body : world.getOtherBodiesArray()) {
-            const auto* object = dynamic_cast<const ScriptBody*>(body.get());
-            if (object && (object->getScriptObjectType() == eScriptObjectType::BonusBox ||
-                           object->getScriptObjectType() == eScriptObjectType::Man))
-                bodies.push_back(object);
-        }
-        for (const Body* body : bodies) {
-            const std::vector<Vec2> points = outlineOf(*body->getBody());
-            EXPECT_TRUE(std::ranges::none_of(points, [&](Vec2 point) { return covered.contains(point); }))
-                << where << ": " << body->getSpriteFrameName();
-            EXPECT_TRUE(std::ranges::none_of(points, [&](Vec2 point) { return guide.contains(point); }))
-                << where << ", the guide: " << body->getSpriteFrameName();
+        expectNothingHidden(where, target);
+        // The lessons that follow: where to put the bomb, then when to set it off.
+        if (key == FirstLevel) {
+            const Beam* beam = playtest::runningLevel()->getGameWorldLayer()->findBeamWithName(
+                chapter < 0 ? taught.beamName : "wood_beam_1x14");
+            ASSERT_TRUE(beam) << where;
+            game.tap(worldToScreen({beam->getBody()->GetPosition().x, beam->getBody()->GetPosition().y}));
+            ASSERT_TRUE(game.waitUntil([] { return stateValue("tutorial") == "ExplodeBombTutorialLayer"; })) << where;
+            expectNothingHidden(where + ", set it off", "explodeButton");
+        } else if (chapter < 0 && taught.beamName) {
+            game.tap(target);
+            ASSERT_TRUE(game.waitUntil([] { return stateValue("tutorial") == "PlaceBombTutorialLayer"; })) << where;
+            expectNothingHidden(where + ", put it down", "");
         }
         GameDirector::sharedDirector()->backToMap();
         game.wait(1);
