@@ -4,6 +4,7 @@
 #include "metagame/menu/QuitWindowLayer.h"
 #include "platform/Host.h"
 #include "render/Renderer.h"
+#include "skeleton/Skeleton.h"
 #include "support/MenusTest.h"
 
 using engine::Director;
@@ -122,6 +123,28 @@ TEST_F(MainMenuTest, TheLevelsQuitQuestionAsksAboutTheBuilding) {
     game.wait(0.5f);
     EXPECT_EQ(textOf("titleLabel"), LocalizedString("QUIT_WINDOW_TITLE"));
     EXPECT_EQ(textOf("textBox"), LocalizedString("QUIT_WINDOW_TEXT"));
+}
+
+TEST_F(MainMenuTest, ItsHeroStandsOnHisMarkAndIdlesOn) {
+    const auto* hero = playtest::findVisible<engine::Skeleton>();
+    ASSERT_TRUE(hero);
+    const engine::Size mark = hero->getParent()->getContentSize();
+    const engine::Rect drawn = hero->boundingBox();
+    const float sway = 0.05f * mark.height;  // the pose changes as he idles
+    EXPECT_NEAR(drawn.origin.y, 0, sway);
+    EXPECT_NEAR(drawn.top(), mark.height, sway);
+    EXPECT_NEAR(drawn.origin.x + drawn.size.width / 2, mark.width / 2, mark.width / 4);
+
+    game.wait(hero->getAnimationDuration());
+    const auto pose = [&] { return hero->boundingBox(); };
+    const engine::Rect once = pose();
+    bool moves = false;
+    for (int frame = 0; frame < 30 && !moves; ++frame) {
+        game.stepFrames(1);
+        moves = pose() != once;
+    }
+    EXPECT_EQ(hero->getAnimationName(), "idle_1");
+    EXPECT_TRUE(moves) << "he stands still once his idling has run through";
 }
 
 TEST_F(MainMenuTest, TheLastLessonWonBringsTheAwardOnceAndThePowerfulBombsIsNotAskedFor) {
