@@ -7,6 +7,7 @@
 #include "scene/Sprite.h"
 #include "skeleton/Skeleton.h"
 #include "support/GameTest.h"
+#include "toolkit/render/ParticleSystemQuadScale.h"
 #include "ui/Label.h"
 #include "ui/Menu.h"
 
@@ -50,7 +51,13 @@ TEST_F(BuildingItemTest, GoesFromSaleThroughConstructionToYield) {
     EXPECT_EQ(findVisible<engine::Skeleton>(), sign);
     EXPECT_EQ(presses, 1);
 
-    change(eBuildingState::Building);
+    game.forgetSounds();
+    item->setBuildingState(eBuildingState::Building, true, 0.1f);
+    game.wait(1);
+    EXPECT_EQ(item->getChildrenOfType<ParticleSystemQuadScale>().size(), 2u) << "the dust on both sides of the house";
+    game.wait(2);
+    game.tap(playtest::centerOf(*item));
+    EXPECT_THAT(game.effectsPlayed(), testing::ElementsAre("sounds/interface/map_building_built.mp3"));
     EXPECT_EQ(sign->getScale(), 0);
     EXPECT_EQ(house->getAnimationName(), "idle");
     EXPECT_EQ(presses, 1);
@@ -59,7 +66,9 @@ TEST_F(BuildingItemTest, GoesFromSaleThroughConstructionToYield) {
         EXPECT_EQ(findVisible<engine::Label>()->getString(), text);
     }
 
+    game.forgetSounds();
     change(eBuildingState::Completed);
+    EXPECT_THAT(game.effectsPlayed(), testing::IsEmpty());
     EXPECT_EQ(house->getPosition(), sign->getPosition());
     EXPECT_FLOAT_EQ(house->getScale(), 1);
     EXPECT_FALSE(findVisible<engine::Label>());

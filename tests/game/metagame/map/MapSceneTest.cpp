@@ -206,6 +206,10 @@ TEST_F(SmallMapTest, ThePanelsBacksStillHoldWhatIsOnThem) {
         EXPECT_LE(outer.origin.y, inner.origin.y);
         EXPECT_GE(outer.top(), inner.top());
     }
+    // Drawn at full scale, their corners would be as thick as on a large screen.
+    for (const char* back : {"timerBackSprite", "energyBackSprite", "diamondsBackSprite", "energySpriteBackPlus",
+                             "diamondsSpriteBackPlus"})
+        EXPECT_FLOAT_EQ(playtest::findNode(back)->getScaleX(), PlatformParams::PLATFORM_Scale()) << back;
 }
 
 TEST_F(MapSceneTest, EachButtonShowsItsStarsAndItsContractTellsAReplay) {
