@@ -4,6 +4,7 @@
 #include "playtest/SceneSearch.h"
 #include "render/FrameCache.h"
 #include "shell/LocalizedString.h"
+#include "skeleton/Skeleton.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -168,6 +169,24 @@ TEST_F(ResultWindow, ItsTitleAndCaptionsSayHowTheLevelEnded) {
                             "TNT_PACKAGE", "TNT_MINI_PACKAGE", "TNT_MINI_PACKAGE_DISCOUNT"})
         offers.push_back(LocalizedString(engine::format("BONUSE_LOT_%s", key)));
     EXPECT_THAT(textOf("promotionNode#2"), testing::AnyOfArray(offers));
+}
+
+TEST_F(ResultWindow, TwoFiguresActOutTheEndingEachOnItsOwnSideThenIdle) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        open(won, true, true, 0, 0);
+        const std::vector<engine::Skeleton*> figures = playtest::findAllVisible<engine::Skeleton>();
+        std::vector<std::string> places;
+        for (const engine::Skeleton* figure : figures) places.push_back(figure->getParent()->getName());
+        const std::string ending = won ? "win" : "lose";
+        EXPECT_THAT(places, testing::UnorderedElementsAre(ending + "LeftNode", ending + "RightNode"));
+        EXPECT_TRUE(game.waitUntil(
+            [&] {
+                return std::ranges::all_of(figures, [](auto* figure) { return figure->getAnimationName() == "idle"; });
+            },
+            15))
+            << "a figure stands still once it has acted";
+    }
 }
 
 TEST_F(ResultWindow, ItsButtonsLeadOnButTheBackKeyDoesNothing) {

@@ -254,6 +254,7 @@ TEST_F(LevelScene, TheStarsStayOverThePauseWindowAndItsQuitQuestion) {
     ASSERT_TRUE(pause);
     const ConditionsLayer* stars = playtest::runningLevel()->getConditionsLayer();
     EXPECT_GT(stars->getZOrder(), pause->getZOrder());
+    EXPECT_GT(pause->getZOrder(), playtest::runningLevel()->getGameMenu()->getZOrder());
     game.tap("back");
     await("window", "QuitWindowLayer");
     EXPECT_GT(stars->getZOrder(), pause->getZOrder());
