@@ -8,6 +8,7 @@
 #include "metagame/map/MapScrollLayer.h"
 #include "metagame/map/PlayerParametersLayer.h"
 #include "support/MenusTest.h"
+#include "ui/BitmapLabel.h"
 
 namespace {
 
@@ -255,6 +256,17 @@ TEST_F(MapSceneTest, EachButtonShowsItsStarsAndItsContractTellsAReplay) {
     press("startContract#1");
     EXPECT_EQ(textOf("TitleValue"), "∞");
     EXPECT_EQ(textOf("energyLabel"), "0");
+}
+
+TEST_F(MapSceneTest, ALevelOutOfReachShowsItsNumberInGrey) {
+    openMap();
+    const MapContentLayer* page = playtest::findVisible<MapScrollLayer>()->getMapPage();
+    const auto number = [&](int level) {
+        return page->getContractItemWithNumber(level)->getChildrenOfType<engine::BitmapLabel>().at(0);
+    };
+    EXPECT_EQ(number(1)->getColor(), engine::kWhite);
+    EXPECT_EQ(number(10)->getString(), "10");
+    EXPECT_EQ(number(10)->getColor(), (engine::Color3{166, 166, 166}));
 }
 
 TEST_F(MapSceneTest, TheMapOpensWhereThePlayerLeftIt) {
