@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/Text.h"
 #include "render/FrameCache.h"
 #include "scene/ParticleBatchNode.h"
 #include "scene/Sprite.h"
@@ -177,6 +178,24 @@ TEST_F(Blasts, EachKindShowsItsOwnEffectsInTheirBatches) {
         const float reached = show.kind == Fire ? 0 : show.sprites >= 12 ? 0.8f : 0.5f;
         EXPECT_GT(farthest, reached * reach) << "the leaves are bunched in the middle";
     }
+}
+
+TEST_F(Blasts, FreezeSpikesStandOutOfTheBombFromTheirBase) {
+    standPost();
+    place(Freeze, spot);
+    ASSERT_EQ(world->getBombsArray().size(), 1u);
+    const engine::Vec2 middle = world->getBombsArray().front()->getPosition();
+    explode();
+    game.wait(0.4f);
+    int spikes = 0;
+    for (const engine::Sprite* sprite : spritesIn(Normal))
+        for (int variant = 0; variant < 3; ++variant)
+            if (sprite->getFrame() == engine::frameCache::get(engine::format("freeze_boom_stage2_v%d.png", variant))) {
+                ++spikes;
+                EXPECT_EQ(sprite->getPosition(), middle);
+                EXPECT_EQ(sprite->getAnchorPoint(), (engine::Vec2{0, 0.5f})) << "a spike would cross the middle";
+            }
+    EXPECT_EQ(spikes, 3);
 }
 
 TEST_F(Blasts, FireballsGoOutOneFrameApartAndAllGo) {
