@@ -111,19 +111,20 @@ AnUnwritableDataFolderIsSaidOnceAtStart() {
     local data
     start_display
     : >"$work/file"
-    for data in "$work/file/data" /proc/self; do
+    for data in "$work/file/data" /proc/self "$work/data"; do
+        : >"$log"  # before the game starts, or the last run's lines would answer for it
         "$build/tumblestack" --size $size --lang en --data "$data" &>"$log" &
         game=$!
         await "Menu Scene On Enter"
         kill -TERM "$game"
         wait "$game" || fail "the game ended with $?"
         game=''
-        (($(grep -c "Progress can't be saved in $data" "$log") == 1)) || fail "$data was not said once"
+        if [[ $data == "$work/data" ]]; then
+            ! logged "can't be saved" || fail "a writable folder was said to be unwritable"
+        else
+            (($(grep -c "Progress can't be saved in $data" "$log") == 1)) || fail "$data was not said once"
+        fi
     done
-    "$build/tumblestack" --size $size --lang en --data "$work/data" &>"$log" &
-    game=$!
-    await "Menu Scene On Enter"
-    ! logged "can't be saved" || fail "a writable folder was said to be unwritable"
 }
 
 NoDisplayIsSaidPlainly() {
