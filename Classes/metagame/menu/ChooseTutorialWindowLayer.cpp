@@ -163,6 +163,7 @@ void ChooseTutorialWindowLayer::analyzePageChangingNeccessity() {
         if (isLeftToPlay(getLeftTutorialForPageNumber(page)) || isLeftToPlay(getRightTutorialForPageNumber(page)))
             return selectPage(page, true);
     }
+    selectPage(getCurrentPage(), true);
 }
 
 void ChooseTutorialWindowLayer::analyzeForTutorialAwardGiving() {
