@@ -103,6 +103,7 @@ private:
     /// Twice as hard as a blast's.
     void superBombEarthQueake();
     void earthQuakeUpdate(float dt);
+    void shakeView(float worldUnits);
     void earthQuakeBonusScrollEffect(const engine::Dictionary& step);
     void showLensOfGameWorldLocation(engine::Vec2 point) override;
     /// `point` in screen points.

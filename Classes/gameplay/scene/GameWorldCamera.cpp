@@ -51,12 +51,15 @@ void GameWorld::finishStartingGameLevelAnimations() {
 }
 
 void GameWorld::startEarthQuake() {
-    quake_ = EarthQuake(kBlastShake * PlatformParams::PTM_Ratio_Current());
-    schedule(kShake, [this](float dt) { earthQuakeUpdate(dt); });
+    shakeView(kBlastShake);
 }
 
 void GameWorld::superBombEarthQueake() {
-    quake_ = EarthQuake(kSuperBombShake * PlatformParams::PTM_Ratio_Current());
+    shakeView(kSuperBombShake);
+}
+
+void GameWorld::shakeView(float worldUnits) {
+    quake_ = EarthQuake(worldUnits * PlatformParams::PTM_Ratio_Current());
     schedule(kShake, [this](float dt) { earthQuakeUpdate(dt); });
 }
 
