@@ -33,7 +33,8 @@ std::string systemLanguage() {
     return language;
 }
 
-// A folder that can't be made or written is as good as none: the game plays on, so the player is told once, here.
+// A folder that can't be made or written is as good as none: the game plays on, and says so at start; each save
+// that fails later logs its own line.
 std::string userDataFolder() {
     char* path = SDL_GetPrefPath(nullptr, "Tumblestack");
     if (!path) std::fprintf(stderr, "Progress can't be saved: %s. Try --data DIR.\n", SDL_GetError());

@@ -47,6 +47,25 @@ enum class eHumanSoundType { Cry = 1, Strike = 2, Fear = 3, Die = 4, Shield = 5 
 
 enum class eLOCATION_TYPE { None = 0, Usa = 2, GreatBritain = 4, China = 8, Arabic = 16 };
 
+/// The word by which a location's scenery, music and map pages are named.
+struct LocationWord {
+    eLOCATION_TYPE location;
+    const char* word;
+};
+inline constexpr LocationWord kLocationWords[] = {
+    {eLOCATION_TYPE::Usa, "usa"},
+    {eLOCATION_TYPE::GreatBritain, "great_britain"},
+    {eLOCATION_TYPE::China, "china"},
+    {eLOCATION_TYPE::Arabic, "arabic"},
+};
+
+/// Empty for no location.
+constexpr const char* locationWord(eLOCATION_TYPE location) {
+    for (const LocationWord& entry : kLocationWords)
+        if (entry.location == location) return entry.word;
+    return "";
+}
+
 enum class eDayTime { None = 0, Day = 1, Night = 2 };
 
 /// What earns a level's second star. "Miser" is to use no bomb of that kind.

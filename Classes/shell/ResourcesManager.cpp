@@ -3,7 +3,6 @@
 #include <span>
 
 #include "core/Text.h"
-#include "metagame/progress/GameProgress.h"
 #include "physics/bodies/ShapeCache.h"
 #include "platform/FileCache.h"
 #include "render/FrameCache.h"
@@ -14,7 +13,7 @@ using engine::format;
 
 namespace {
 
-/// The words by which a location's files are named, beside the progress record's own word for the scenery.
+/// The words by which a location's objects and chapter picture are named; its scenery goes by `locationWord`.
 struct LocationNames {
     eLOCATION_TYPE location;
     const char* objects;
@@ -46,22 +45,16 @@ LocationNames namesOf(eLOCATION_TYPE location) {
     return {location, "", ""};
 }
 
-/// Empty for no location.
-const char* sceneryOf(eLOCATION_TYPE location) {
-    const char* word = GameProgress::getLocationNameFromLocationType(location);
-    return word ? word : "";
-}
-
 const char* daySuffix(eDayTime dayTime) {
     return dayTime == eDayTime::Day ? "_day" : "_night";
 }
 
 std::string pathToLocationsMap(eLOCATION_TYPE location, eDayTime dayTime) {
-    return format("menu/location_%s%s", sceneryOf(location), daySuffix(dayTime));
+    return format("menu/location_%s%s", locationWord(location), daySuffix(dayTime));
 }
 
 std::string pathToLocationsGameWorld(eLOCATION_TYPE location, eDayTime dayTime) {
-    return format("locations/%s_game_world%s", sceneryOf(location), dayTime == eDayTime::Day ? "" : "_night");
+    return format("locations/%s_game_world%s", locationWord(location), dayTime == eDayTime::Day ? "" : "_night");
 }
 
 std::string pathToGameObjectLocationSpecific(eLOCATION_TYPE location) {

@@ -57,12 +57,6 @@ const char* wordFor(const std::pair<Key, const char*> (&table)[Count], Key wante
     return "";
 }
 
-/// Empty for no location; the files are named by the progress record's words.
-const char* locationWord(eLOCATION_TYPE location) {
-    const char* word = GameProgress::getLocationNameFromLocationType(location);
-    return word ? word : "";
-}
-
 std::string explosionSound(const char* bomb) {
     return format("explosion_sounds/%s_explosion.mp3", bomb);
 }

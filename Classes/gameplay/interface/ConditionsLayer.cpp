@@ -138,6 +138,5 @@ void ConditionsLayer::changeStateAnimatedFromSpriteToSprite(Node* from, Node* to
 }
 
 void ConditionsLayer::scaleOutDidEnd(Node* node, float scale) {
-    node->setVisible(false);
-    node->setScale(scale);
+    NodeAnimations::scaleOutAnimationDidEnd(node, scale);
 }

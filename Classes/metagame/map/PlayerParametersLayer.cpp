@@ -163,7 +163,7 @@ engine::Node* PlayerParametersLayer::nodeForTouch(const engine::Touch& touch) {
 }
 
 bool PlayerParametersLayer::isTouchInsideNode(const engine::Touch& touch, const Node* node) {
-    return engine::Rect{{}, node->getContentSize()}.contains(node->convertToNodeSpace(touch.location));
+    return node->containsWorldPoint(touch.location);
 }
 
 void PlayerParametersLayer::activateNode(Node* node) {

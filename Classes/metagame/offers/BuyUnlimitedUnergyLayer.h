@@ -18,6 +18,4 @@ private:
     void initSpineAnimation() override { initSpineAnimationWithName("menu_woman", "idle"); }
     void fillWithLocalizedString() override;
     void productPurchased(iap::eProductTypes product) override;
-    /// The window base's OK, past this window's own, which buys.
-    void baseOkAction() { WindowLayer::okAction(); }
 };

@@ -16,7 +16,7 @@ void EnergyInfoWindowLayer::initWithInfoType(InfoType type) {
 
 void EnergyInfoWindowLayer::okAction() {
     if (type_ == InfoType::Free)
-        StoreWindow::okAction();
+        baseOkAction();
     else
         listenToStore();
 }

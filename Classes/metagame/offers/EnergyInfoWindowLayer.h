@@ -26,8 +26,6 @@ private:
     void inAppProductsDownloaded() override { store()->buyProduct(iap::eProductTypes::UnlimitedEnergy); }
     void productPurchased(iap::eProductTypes product) override;
     void productPurchasedCanceledOkAction() override { closeWindow(); }
-    /// The window base's OK, past this window's own, which buys.
-    void baseOkAction() { WindowLayer::okAction(); }
 
     InfoType type_ = InfoType::Free;
 };

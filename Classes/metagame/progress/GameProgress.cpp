@@ -29,17 +29,6 @@ std::string levelKey(int level) {
     return format("level_%d", level);
 }
 
-struct LocationName {
-    eLOCATION_TYPE location;
-    const char* name;
-};
-constexpr std::array<LocationName, 4> kLocationNames{{
-    {eLOCATION_TYPE::Usa, "usa"},
-    {eLOCATION_TYPE::GreatBritain, "great_britain"},
-    {eLOCATION_TYPE::China, "china"},
-    {eLOCATION_TYPE::Arabic, "arabic"},
-}};
-
 int leadingNumber(std::string_view text) {
     int number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);
@@ -265,13 +254,13 @@ int GameProgress::chapterOfLocationTypeAndDayTime(eLOCATION_TYPE location, eDayT
 }
 
 const char* GameProgress::getLocationNameFromLocationType(eLOCATION_TYPE location) {
-    const auto found = std::ranges::find(kLocationNames, location, &LocationName::location);
-    return found == kLocationNames.end() ? nullptr : found->name;
+    const char* word = locationWord(location);
+    return *word ? word : nullptr;
 }
 
 eLOCATION_TYPE GameProgress::getLocationTypeFromLocationName(std::string_view name) {
-    const auto found = std::ranges::find(kLocationNames, name, &LocationName::name);
-    return found == kLocationNames.end() ? eLOCATION_TYPE::None : found->location;
+    const auto found = std::ranges::find(kLocationWords, name, &LocationWord::word);
+    return found == std::end(kLocationWords) ? eLOCATION_TYPE::None : found->location;
 }
 
 int GameProgress::getStarsCountOfChapter(int chapter) {

@@ -18,6 +18,9 @@ protected:
     /// Ends in `inAppProductsDownloaded` once the store is ready, which may be at once.
     void listenToStore() { store()->pushObserver(this); }
 
+    /// The window base's OK (the opener's selector, then close), past a window's own, which buys.
+    void baseOkAction() { WindowLayer::okAction(); }
+
     void close() override {
         store()->popObserver(this);
         WindowLayer::close();

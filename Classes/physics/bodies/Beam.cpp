@@ -242,8 +242,7 @@ void Beam::buringProcessIsEnded() {
 }
 
 void Beam::erosionProcessIsEnded() {
-    stopAllParticles();
-    die();
+    buringProcessIsEnded();
 }
 
 void Beam::makeFrozen() {

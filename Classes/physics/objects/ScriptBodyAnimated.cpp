@@ -33,7 +33,7 @@ bool ScriptBodyAnimated::isAnimatedObject(const std::string& name) {
 }
 
 std::string ScriptBodyAnimated::pathToSpineAnimationFromName(const std::string& name) {
-    return "spine_animations/" + name + ".json";
+    return ResourcesManager::getPathToSpineAnimation(name);
 }
 
 bool ScriptBodyAnimated::initWithName(const std::string& name, bool flipX) {

@@ -51,8 +51,8 @@ public:
     bool getProductReveivedFlag() const { return ask("productsReceivedFlag"); }
     /// The store's offers could not be had; told as a failed connection is.
     void productDonwloadFailed();
-    /// Stops listening to the store and forgets it; the host owns its plug-ins and keeps this one. Nothing calls it
-    /// while the game runs.
+    /// Stops listening to the store and forgets it; the host owns its plug-ins and keeps this one. Nothing calls it:
+    /// the manager lives as long as the process.
     void unloadIAPPlugin();
     /// Whether the last connection failure was told to the player with a message of its own.
     bool didShowConnectionFailure() const { return connectionFailureShown_; }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/Json.h"
 #include "core/Log.h"
 
 namespace {
@@ -50,32 +51,18 @@ cJSON* JSONConverter::convertArrayToJson(const engine::Array& array) {
     return elements;
 }
 
-// cJSON limits the nesting, and with it this recursion.
 engine::Value JSONConverter::getJsonObj(const cJSON* node) {
-    if (cJSON_IsObject(node)) {
-        engine::Dictionary dictionary;
-        convertJsonToDictionary(node, dictionary);
-        return dictionary;
-    }
-    if (cJSON_IsArray(node)) {
-        engine::Array elements;
-        convertJsonToArray(node, elements);
-        return elements;
-    }
-    if (cJSON_IsString(node)) return node->valuestring;
-    if (cJSON_IsNumber(node)) return node->valuedouble;
-    if (cJSON_IsBool(node)) return cJSON_IsTrue(node) != 0;
-    return {};
+    return engine::valueOfJson(node);
 }
 
 void JSONConverter::convertJsonToDictionary(const cJSON* object, engine::Dictionary& dictionary) {
-    dictionary = {};
-    // A repeated name keeps its last value.
-    for (const cJSON* member = object->child; member; member = member->next)
-        dictionary.set(member->string, getJsonObj(member));
+    engine::Value value = getJsonObj(object);
+    auto* read = value.getIf<engine::Dictionary>();
+    dictionary = read ? std::move(*read) : engine::Dictionary{};
 }
 
 void JSONConverter::convertJsonToArray(const cJSON* array, engine::Array& elements) {
-    elements.clear();
-    for (const cJSON* element = array->child; element; element = element->next) elements.push_back(getJsonObj(element));
+    engine::Value value = getJsonObj(array);
+    auto* read = value.getIf<engine::Array>();
+    elements = read ? std::move(*read) : engine::Array{};
 }
