@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <random>
 #include <thread>
@@ -18,7 +19,7 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: tumblestack [--size WxH] [--lang en|ru] [--data DIR]
 
-  --size WxH     the window's size (1280x720)
+  --size WxH     the window's size (1280x720), from 480x320 to 8192x8192, no taller than wide
   --lang en|ru   the language (the system's)
   --data DIR     where progress is saved (the user's data folder)
   -h, --help     this text
@@ -48,18 +49,28 @@ void fillInHost(const desktop::HostOptions& options) {
     host.assetsDirectory = desktop::assetsDirectory();
     host.language = options.language.empty() ? systemLanguage() : options.language;
     host.writableDirectory = options.dataDirectory.empty() ? userDataFolder() : options.dataDirectory;
-    if (host.writableDirectory != "/dev/null")
-        if (const std::string reason = desktop::whyFolderIsNotWritable(host.writableDirectory); !reason.empty())
-            std::fprintf(stderr, "Progress can't be saved in %s: %s. Try --data DIR.\n", host.writableDirectory.c_str(),
-                         reason.c_str());
+    const std::string& folder = host.writableDirectory;
+    std::string reason = folder == "/dev/null" ? "" : desktop::whyFolderIsNotWritable(folder);
+    if (reason.empty() && !desktop::holdFolder(folder)) {
+        host.writableDirectoryTaken = true;
+        reason = "another copy of the game is using it";
+    }
+    if (!reason.empty())
+        std::fprintf(stderr, "Progress can't be saved in %s: %s. Try --data DIR.\n", folder.c_str(), reason.c_str());
     engine::seedRandom(std::random_device{}());
 }
+
+volatile std::sig_atomic_t hungUp = 0;
 
 void run(desktop::GlWindow& window, desktop::StandInStore& store) {
     engine::Director& director = engine::Director::instance();
     engine::FramePacer pacer;
     while (!director.hasEnded()) {
         for (SDL_Event event; SDL_PollEvent(&event);) desktop::deliver(event);
+        if (hungUp) {
+            hungUp = 0;
+            director.end();
+        }
         for (int frames = pacer.framesDue(); frames > 0; --frames) {
             store.update();
             director.step();
@@ -75,17 +86,20 @@ void run(desktop::GlWindow& window, desktop::StandInStore& store) {
 int main(int argc, char** argv) {
     desktop::HostOptions options;
     for (int i = 1; i < argc; i += 2) {
-        const bool help = std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h";
-        if (!help && i + 1 < argc && options.set(argv[i], argv[i + 1])) continue;
-        if (!help && i + 1 < argc)
-            std::fprintf(stderr, "tumblestack: %s %s: no such option or value\n\n", argv[i], argv[i + 1]);
-        if (!help && i + 1 == argc) std::fprintf(stderr, "tumblestack: %s needs a value\n\n", argv[i]);
+        const std::string_view option = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        const bool help = option == "--help" || option == "-h";
+        if (!help && value && options.set(option, value)) continue;
+        if (!help) std::fprintf(stderr, "tumblestack: %s\n\n", desktop::HostOptions::refusal(option, value).c_str());
         std::fputs(kUsage, help ? stdout : stderr);
         return help ? 0 : 2;
     }
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // or a finger would come twice
-    // SDL turns SIGINT and SIGTERM into the same event as the window's close button.
+    // SDL turns SIGINT and SIGTERM into the same event as the window's close button. A closed terminal's SIGHUP ends
+    // the game the same way, so it saves; one that was ignored at start, as under nohup, stays ignored.
+    if (struct sigaction old{}; sigaction(SIGHUP, nullptr, &old) == 0 && old.sa_handler == SIG_DFL)
+        std::signal(SIGHUP, [](int) { hungUp = 1; });
     std::optional<desktop::GlWindow> window = desktop::GlWindow::open(options.width, options.height);
     if (!window) {
         std::fprintf(stderr, "Tumblestack can't open its window: %s.\n", SDL_GetError());

@@ -107,6 +107,7 @@ std::string writableDirectory() {
 }
 
 bool writeAtomically(const std::string& path, std::string_view bytes) {
+    if (host().writableDirectoryTaken) return true;  // the host has told the player that nothing is saved
     const std::string draft = path + ".tmp";
     if (writeToDisk(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
     const int reason = errno;

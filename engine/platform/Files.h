@@ -23,7 +23,7 @@ std::optional<std::string> readQuietly(const std::string& path);
 std::string writableDirectory();
 
 /// Replaces a file whole or not at all: writes beside it, flushes to the disk and renames. Logs nothing; after a
-/// failure `errno` says why.
+/// failure `errno` says why. Writes nothing, and succeeds, while the host's writable directory is taken.
 [[nodiscard]] bool writeAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace engine::files

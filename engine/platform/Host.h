@@ -17,6 +17,8 @@ struct Host {
     /// Files here take the place of assets of the same path; may be empty.
     std::string overlayDirectory;
     std::string writableDirectory;
+    /// Another copy of the game is using the writable directory: this one writes nothing there and moves nothing.
+    bool writableDirectoryTaken = false;
     /// Two letters, such as "en".
     std::string language = "en";
     /// Seconds since the epoch; the system's clock when empty.

@@ -8,12 +8,13 @@ patience=120  # seconds
 
 work=$(mktemp -d)
 log=$work/log
-game='' server=''
+game='' second='' server=''
 export SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
 
 clean_up() {
     [[ -z $game ]] || kill -KILL "$game" 2>/dev/null || true
+    [[ -z $second ]] || kill -KILL "$second" 2>/dev/null || true
     [[ -z $server ]] || kill "$server"
     rm -rf "$work"
 }
@@ -46,10 +47,11 @@ start_display() {
     export DISPLAY=:$number
 }
 
+# start_game [PROGRAM...]: the game, run by the program given, such as env.
 start_game() {
     start_display
     : >"$log"
-    "$build/tumblestack" --size $size --lang en --data "$work/data" &>"$log" &
+    "$@" "$build/tumblestack" --size $size --lang en --data "$work/data" &>"$log" &
     game=$!
     await "Menu Scene On Enter"
     window=$(xdotool search --name '^Tumblestack$')
@@ -95,6 +97,64 @@ EscapeGoesBackAndSigtermSaves() {
     kill -TERM "$game"
     expect_clean_exit
     [[ -s $work/data/player_progress.db ]] || fail "nothing was saved"
+}
+
+# A terminal's job may have been started with SIGHUP ignored, which the game keeps; here it is not.
+ClosingTheTerminalSaves() {
+    start_game env --default-signal=HUP
+    rm -f "$work/data/player_progress.db"
+    kill -HUP "$game"
+    expect_clean_exit
+    [[ -s $work/data/player_progress.db ]] || fail "nothing was saved"
+}
+
+# The second copy plays, says once that it saves nothing, and leaves the first one's files alone.
+ASecondCopySavesNothingOverTheFirst() {
+    start_game
+    rm -f "$work/data/player_progress.db"
+    local first=$game first_log=$log
+    log=$work/second-log
+    "$build/tumblestack" --size $size --lang en --data "$work/data" &>"$log" &
+    game=$! second=$!
+    await "Menu Scene On Enter"
+    kill -TERM "$game"
+    await "tracking stopped"
+    wait "$game" || fail "the second copy ended with $?"
+    second=''
+    (($(grep -c "Progress can't be saved in $work/data: another copy of the game is using it." "$log") == 1)) ||
+        fail "the second copy did not say once that it saves nothing"
+    [[ ! -e $work/data/player_progress.db ]] || fail "the second copy saved over the first"
+
+    game=$first log=$first_log
+    ! logged "can't be saved" || fail "the first copy was told that it saves nothing"
+    kill -TERM "$game"
+    expect_clean_exit
+    [[ -s $work/data/player_progress.db ]] || fail "the first copy saved nothing"
+}
+
+# Each line: what is given, then what the game must say of it. A size that passes is followed by a word that does not,
+# so that the game stops before it opens a window.
+OptionsSayWhatIsWrong() {
+    local sizes="from 480x320 to 8192x8192, and no taller than wide" given said
+    while IFS='|' read -r given said; do
+        local status=0
+        # shellcheck disable=SC2086
+        "$build/tumblestack" $given >/dev/null 2>"$log" || status=$?
+        ((status == 2)) && [[ $(head -1 "$log") == "tumblestack: $said" ]] && logged "Usage: tumblestack" ||
+            fail "'$given' ended with $status; wanted 2 and: $said"
+    done <<EOF
+help|help: unknown option
+--bogus 1|--bogus: unknown option
+--size 800x480 wrong|wrong: unknown option
+--size 480x320 --data|--data needs a value
+--size 8192x8192 --size|--size needs a value
+--size 479x320|--size 479x320: a size is WIDTHxHEIGHT, $sizes
+--size 480x319|--size 480x319: a size is WIDTHxHEIGHT, $sizes
+--size 480x800|--size 480x800: a size is WIDTHxHEIGHT, $sizes
+--size 8193x720|--size 8193x720: a size is WIDTHxHEIGHT, $sizes
+--size 1280|--size 1280: a size is WIDTHxHEIGHT, $sizes
+--lang xx|--lang xx: the languages are en and ru
+EOF
 }
 
 HelpHasAShortName() {
