@@ -257,7 +257,7 @@ void Beam::makeFrozen() {
         reorderSpriteWithJointConnections(false);
         synchronize();
     }
-    getSprite()->runAction(sequence({delay(kFrostSeconds), call([this] { stopAllParticles(); })}));
+    getSprite()->runAction(sequence({delay(kFrostSeconds), call([this] { stopParticlesTagged(kFrost.tag); })}));
 }
 
 void Beam::showIce() {
@@ -288,6 +288,14 @@ void Beam::fillWithParticles(const ParticleEffect& effect, engine::ParticleBatch
 void Beam::stopAllParticles() {
     for (ParticleSystemQuadScale* particles : ridingParticles_) particles->stopSystem();
     ridingParticles_.clear();
+}
+
+void Beam::stopParticlesTagged(int tag) {
+    std::erase_if(ridingParticles_, [tag](ParticleSystemQuadScale* particles) {
+        if (particles->getTag() != tag) return false;
+        particles->stopSystem();
+        return true;
+    });
 }
 
 void Beam::update(float dt) {

@@ -79,6 +79,8 @@ private:
     void createFlindersInPosition(b2Vec2 worldPoint) const;
     void fillWithParticles(const ParticleEffect& effect, engine::ParticleBatchNode* batch);
     void stopAllParticles();
+    /// Ends one kind of effect and leaves the others riding.
+    void stopParticlesTagged(int tag);
 
     FragmentCreatingProtocol* fragments_;
     Bomb* placedBomb_ = nullptr;  // the bomb holds the beam, and clears this when it leaves

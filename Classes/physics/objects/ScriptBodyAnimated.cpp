@@ -117,13 +117,12 @@ void ScriptBodyAnimated::updatePerson(bool jolted) {
 }
 
 void ScriptBodyAnimated::updateShieldedGirl(bool jolted) {
-    if (!skeleton_->getAnimationName().starts_with("shield_"))
+    if (!skeleton_->getAnimationName().starts_with("shield_")) {
         act("shield_start", false, Shield);
-    else if (jolted && !shows("shield_protect"))
+        skeleton_->addAnimation("shield_idle", true);
+    } else if (jolted && !shows("shield_protect")) {
         act("shield_protect", false, Cry);
-    else
-        return;
-    skeleton_->addAnimation("shield_idle", true);
+    }
 }
 
 void ScriptBodyAnimated::analyzeHumanAfraidAboutNearBomb(const Bomb& bomb) {

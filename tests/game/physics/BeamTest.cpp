@@ -156,6 +156,27 @@ TEST_F(Beams, ABurningOneCarriesItsFlamesAsItFallsAndChars) {
     EXPECT_LT(std::max({wood.r, wood.g, wood.b}), 190) << "it darkens as it burns";
 }
 
+TEST_F(Beams, TheFrostEndsAfterASecondWhileErosionFlamesBurnOn) {
+    level.plank("stone", 12, 0);
+    start();
+    const auto riding = [this](int tag) {
+        return std::ranges::count_if(beam(1).getParticlesArray(), [tag](const ParticleSystemQuadScale* effect) {
+            return effect->getTag() == tag && effect->isActive();
+        });
+    };
+    beam(1).makeFrozen();
+    game.wait(0.3f);
+    beam(1).startErosion();
+    ASSERT_GT(riding(20), 0);
+    ASSERT_GT(riding(19), 0);
+
+    game.wait(1);
+    ASSERT_TRUE(beam(1).getIsErosion());
+    EXPECT_EQ(riding(20), 0) << "the frost has ended";
+    EXPECT_GT(riding(19), 0) << "the beam still chars";
+    EXPECT_EQ(std::ssize(beam(1).getParticlesArray()), riding(19));
+}
+
 TEST_F(Beams, AreOutlinedInNavyAndGlassInABluerOneThatItsPiecesKeep) {
     constexpr engine::Color3 kNavy{10, 21, 79};
     constexpr engine::Color3 kGlassBlue{12, 50, 125};

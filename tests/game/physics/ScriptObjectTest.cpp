@@ -196,6 +196,27 @@ TEST_F(ScriptObjects, TheShieldSavesReportersAndNobodyElse) {
     EXPECT_TRUE(body(man).getIsDestroyed());
 }
 
+TEST_F(ScriptObjects, AShieldedGirlRaisesHerShieldAtTheFirstJoltAndKeepsItUp) {
+    const int girl = person("interactive_girl", 0);
+    start();
+    world->applyShieldsOnReporters();
+    std::vector<std::string> poses;
+    const auto watch = [&](float seconds) {
+        game.waitUntil(
+            [&] {
+                if (poses.empty() || poses.back() != animationOf(girl)) poses.emplace_back(animationOf(girl));
+                return false;
+            },
+            seconds);
+    };
+    watch(2);
+    for (int toss = 0; toss < 2; ++toss) {
+        body(girl).getBody()->SetLinearVelocity({0, 4});
+        watch(3);
+    }
+    EXPECT_THAT(poses, testing::ElementsAre("idle_stand", "shield_start", "shield_idle", "shield_protect"));
+}
+
 TEST_F(ScriptObjects, WhatLeavesTheWorldSidewaysIsChargedOnce) {
     const int girl = person("interactive_girl", 0);
     const int cone = level.stand("decor_all_cone", 0.583f, 16);
