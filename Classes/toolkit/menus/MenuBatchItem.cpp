@@ -1,5 +1,6 @@
 #include "toolkit/menus/MenuBatchItem.h"
 
+#include "render/FrameCache.h"
 #include "shell/SoundManager.h"
 #include "toolkit/Widgets.h"
 
@@ -143,13 +144,16 @@ void MenuBatchItem::stopAllActions() {
 
 bool MenuBatchItemLoader::setProperty(engine::Node& node, const engine::LayoutProperty& property) const {
     auto& item = static_cast<MenuBatchItem&>(node);
+    void (MenuBatchItem::*setter)(std::string_view) = nullptr;
     if (property.name == "normalSpriteFrame")
-        item.setNormalSpriteFrame(property.value);
+        setter = &MenuBatchItem::setNormalSpriteFrame;
     else if (property.name == "selectedSpriteFrame")
-        item.setSelectedSpriteFrame(property.value);
+        setter = &MenuBatchItem::setSelectedSpriteFrame;
     else if (property.name == "disabledSpriteFrame")
-        item.setDisabledSpriteFrame(property.value);
+        setter = &MenuBatchItem::setDisabledSpriteFrame;
     else
         return NodeLoader::setProperty(node, property);
+    // A state keeps its tint rather than take a picture with no frame.
+    if (engine::frameCache::get(property.value)) (item.*setter)(property.value);
     return true;
 }

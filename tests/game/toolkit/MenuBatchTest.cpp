@@ -1,5 +1,7 @@
 #include "toolkit/menus/MenuBatch.h"
 
+#include "layout/LayoutReader.h"
+#include "platform/Files.h"
 #include "support/TouchTest.h"
 #include "toolkit/scrolling/ScrollLayer.h"
 
@@ -87,6 +89,19 @@ TEST_F(MenuBatchTest, AButtonShowsItsStateByItsTint) {
     EXPECT_TRUE(activated.empty());
     item(0)->setEnabled(true);
     EXPECT_EQ(tint(), (engine::Color3{255, 255, 255}));
+}
+
+TEST_F(MenuBatchTest, ALaidOutButtonWithAMissingPictureKeepsTheTintForThatState) {
+    const std::string file = engine::files::writableDirectory() + "buttons.ccbi";
+    ASSERT_TRUE(engine::files::writeAtomically(file, R"(<MenuBatch>
+        <MenuBatchItem normalSpriteFrame="button_wide_green.png" disabledSpriteFrame="no_such_button.png"/>
+        </MenuBatch>)"));
+    auto* laidOut = engine::readLayout<MenuBatch>(file, screen).root->getItemsArray().at(0);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("no_such_button.png")));
+    log.errors.clear();
+    laidOut->setEnabled(false);
+    EXPECT_TRUE(laidOut->getNormalSprite()->isVisible());
+    EXPECT_EQ(laidOut->getNormalSprite()->getColor(), (engine::Color3{150, 150, 150}));
 }
 
 TEST_F(MenuBatchTest, ATouchOnADisabledButtonIsSwallowedOnlyWhenAsked) {
