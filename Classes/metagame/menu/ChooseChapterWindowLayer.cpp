@@ -62,8 +62,10 @@ engine::Node* ChooseChapterWindowLayer::pageContentNode(int leftChapter, int rig
 }
 
 MenuBatchItem* ChooseChapterWindowLayer::createMenuItemForChapterNubmer(int chapter, float height) {
-    auto* item = engine::make<MenuBatchItem>(ResourcesManager::chapterSpriteNameOfLocation(
-        GameProgress::getLocationTypeOfChapter(chapter), GameProgress::getDaytimeOfChapter(chapter)));
+    const std::string picture = ResourcesManager::chapterSpriteNameOfLocation(
+        GameProgress::getLocationTypeOfChapter(chapter), GameProgress::getDaytimeOfChapter(chapter));
+    auto* item = engine::make<MenuBatchItem>(picture);
+    item->setSelectedSpriteFrame(picture);
     item->setTag(chapter);
     scaleToHeight(item, height);
 

@@ -47,10 +47,18 @@ const Slot& slotOfKey(eTutorialsKeys key) {
     return slot == kLessonSlots.end() ? kAward : *slot;
 }
 
+const std::vector<eTutorialsKeys>& lessons() {
+    return GameDirector::sharedDirector()->getTutorialLevelsOrder();
+}
+
 /// Entry `index` of the director's order of the lessons.
 eTutorialsKeys lessonAt(int index) {
-    const std::vector<eTutorialsKeys>& order = GameDirector::sharedDirector()->getTutorialLevelsOrder();
-    return index >= 0 && index < std::ssize(order) ? order[index] : eTutorialsKeys::None;
+    return index >= 0 && index < std::ssize(lessons()) ? lessons()[index] : eTutorialsKeys::None;
+}
+
+/// The award's slot and then every lesson, two to a page.
+int pageCount() {
+    return static_cast<int>(lessons().size() + 2) / 2;
 }
 
 bool isAwardGiven() {
@@ -72,7 +80,7 @@ engine::Node* createBackSprite(engine::Size size) {
 
 }  // namespace
 
-ChooseTutorialWindowLayer::ChooseTutorialWindowLayer() : PagedWindow(kPageCount) {}
+ChooseTutorialWindowLayer::ChooseTutorialWindowLayer() : PagedWindow(pageCount()), completedMarks_(2 * pageCount()) {}
 
 ChooseTutorialWindowLayer* ChooseTutorialWindowLayer::createFromCCB() {
     return readWindow<ChooseTutorialWindowLayer>("ChooseTutorialWindowLayer", "window_choose_tutorials.ccbi");
@@ -133,6 +141,7 @@ engine::Node* ChooseTutorialWindowLayer::tutorialItemNode(eTutorialsKeys key, en
 
 MenuBatchItem* ChooseTutorialWindowLayer::createMenuItem(eTutorialsKeys key, engine::Size size) {
     auto* item = make<MenuBatchItem>(tutorialIconName(key));
+    item->setSelectedSpriteFrame(tutorialIconName(key));
     item->setTag(toInt(key));
     item->setSelector(selectorOf(this, &ChooseTutorialWindowLayer::slotAction), "tutorial");
     scaleToFit(item, size * 0.8f);
@@ -148,7 +157,7 @@ void ChooseTutorialWindowLayer::onEnterTransitionDidFinish() {
 }
 
 void ChooseTutorialWindowLayer::updatePagesContent() {
-    for (int page = 0; page < kPageCount; ++page) {
+    for (int page = 0; page < pageCount(); ++page) {
         for (const int side : {0, 1}) {
             const eTutorialsKeys key = side ? getRightTutorialForPageNumber(page) : getLeftTutorialForPageNumber(page);
             completedMarks_[2 * page + side]->setVisible(key == kAward.key ? isAwardGiven() : !isLeftToPlay(key));
@@ -158,8 +167,8 @@ void ChooseTutorialWindowLayer::updatePagesContent() {
 
 void ChooseTutorialWindowLayer::analyzePageChangingNeccessity() {
     if (isAwardGiven()) return;
-    for (int step = 0; step < kPageCount; ++step) {
-        const int page = (getCurrentPage() + step) % kPageCount;
+    for (int step = 0; step < pageCount(); ++step) {
+        const int page = (getCurrentPage() + step) % pageCount();
         if (isLeftToPlay(getLeftTutorialForPageNumber(page)) || isLeftToPlay(getRightTutorialForPageNumber(page)))
             return selectPage(page, true);
     }

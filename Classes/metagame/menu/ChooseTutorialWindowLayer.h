@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "metagame/menu/PagedWindow.h"
 #include "shell/GameTypes.h"
@@ -44,10 +44,8 @@ private:
     void slotAction(engine::Node* item);
     void startTutorialWithSelectedKey();
 
-    static constexpr int kPageCount = 6;
-
     ChooseTutorialWindowDelegate* delegate_ = nullptr;  // an ancestor
     eTutorialsKeys selectedKey_ = eTutorialsKeys::None;
     // Two to a page, left first.
-    std::array<engine::Retained<engine::Node>, 2 * kPageCount> completedMarks_;
+    std::vector<engine::Retained<engine::Node>> completedMarks_;
 };

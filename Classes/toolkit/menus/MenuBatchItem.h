@@ -32,6 +32,7 @@ public:
     void setSelectedSpriteFrame(std::string_view frameName);
     void setDisabledSpriteFrame(std::string_view frameName);
     engine::Sprite* getNormalSprite() const { return normal_; }
+    engine::Sprite* getSelectedSprite() const { return selected_; }
     void setNotSelectedStateColor(engine::Color3 color);
     /// In place of the usual click.
     void setActionSound(std::function<void()> play) { actionSound_ = std::move(play); }

@@ -1,5 +1,6 @@
 #include "core/Text.h"
 #include "render/FrameCache.h"
+#include "scene/Director.h"
 #include "support/MenusTest.h"
 #include "toolkit/menus/MenuBatchItem.h"
 
@@ -130,6 +131,36 @@ TEST_F(ChoosersTest, TheChapterChooserCountsTheStarsAndBadgesAChapterWithAllNine
     EXPECT_EQ(state("chapter"), "1");
     EXPECT_EQ(state("window"), "none");
     EXPECT_FALSE(showsText(LocalizedString("LOADING_TITLE")));
+}
+
+TEST_F(ChoosersTest, APressedCardShowsItsOwnPictureAndALockedChapterLightsUpUnderTheFinger) {
+    // The colour of the picture shown, at rest and under a finger that then slides away.
+    const auto looks = [this](const std::string& card) {
+        const auto* button = dynamic_cast<MenuBatchItem*>(playtest::findNode(card));
+        const auto shown = [button] {
+            const engine::Sprite* normal = button->getNormalSprite();
+            return (normal->isVisible() ? normal : button->getSelectedSprite())->getColor();
+        };
+        const engine::Color3 resting = shown();
+        engine::Director::instance().touchDown(0, playtest::centerOf(*button));
+        const engine::Color3 pressed = shown();
+        engine::Director::instance().touchMove(0, {1, 1});
+        engine::Director::instance().touchUp(0, {1, 1});
+        game.stepFrames(2);
+        return std::pair{resting, pressed};
+    };
+    constexpr engine::Color3 kLit{255, 255, 255};
+    constexpr engine::Color3 kDim{166, 166, 166};
+
+    press("showTutorials");
+    EXPECT_EQ(looks("tutorial#2"), std::pair(kLit, kLit));
+    game.pressBack();
+    game.wait(0.5f);
+
+    openMap();
+    press("chapterButton");
+    EXPECT_EQ(looks("chapter#0"), std::pair(kLit, kLit));
+    EXPECT_EQ(looks("chapter#1"), std::pair(kDim, kLit)) << "locked";
 }
 
 }  // namespace
