@@ -80,13 +80,20 @@ constexpr std::size_t lotNumberOfLot(eFortuneLots lot) {
     return sector;
 }
 
-/// Null for a value that is no prize.
-constexpr const char* lotSpriteName(eFortuneLots lot) {
+/// The sector that holds a prize; null for a value that is no prize.
+constexpr const FortuneLot* lotOf(eFortuneLots lot) {
     const std::size_t sector = lotNumberOfLot(lot);
-    return sector < LOTS_ORDER.size() ? LOTS_ORDER[sector].picture : nullptr;
+    return sector < LOTS_ORDER.size() ? &LOTS_ORDER[sector] : nullptr;
 }
 
-/// The text key of a prize's description; empty for a value that is no prize.
+/// Null for a value that is no prize.
+constexpr const char* lotSpriteName(eFortuneLots lot) {
+    const FortuneLot* prize = lotOf(lot);
+    return prize ? prize->picture : nullptr;
+}
+
+/// The text key of a prize's description; empty for a value that is no prize. No table holds these texts, as no
+/// screen shows them.
 inline std::string lotDescription(eFortuneLots lot) {
     const char* name = lotName(lot);
     return name ? std::string(name) + "_DESC" : std::string();

@@ -146,31 +146,32 @@ void FortuneWheelWindowLayer::setTurning(bool turning) {
 }
 
 void FortuneWheelWindowLayer::rotationStopped() {
-    giveReward(LOTS_ORDER[lotNumberOfLot(result_)], player());
+    if (const FortuneLot* prize = lotOf(result_)) giveReward(*prize, player());
     progress()->saveProgress();
     showGiftLot(result_);
     setTurning(false);
 }
 
 void FortuneWheelWindowLayer::showGiftLot(eFortuneLots lot) {
-    const FortuneLot& prize = LOTS_ORDER[lotNumberOfLot(lot)];
     SoundManager::sharedManger()->playLotteryWinSound();
     prizeNode_->removeChildByTag(kPrizePictureTag);
     prizeNode_->removeChildByTag(kPrizeCountTag);
+    const FortuneLot* prize = lotOf(lot);
+    if (!prize) return prizeName_->setString("");
     const engine::Size area = prizeNode_->getContentSize();
 
-    Node* picture = addSprite(prizeNode_, lotSpriteName(lot), area.at(0.5f, 0.4f), engine::kCenterAnchor, 1);
+    Node* picture = addSprite(prizeNode_, prize->picture, area.at(0.5f, 0.4f), engine::kCenterAnchor, 1);
     picture->setTag(kPrizePictureTag);
     scaleToHeight(picture, 0.7f * area.height);
     picture->runAction(sequence({scaleTo(0.2f, 1.2f * picture->getScale()), scaleTo(0.1f, picture->getScale())}));
     picture->setScale(0);
     prizeGlow_->runAction(sequence({delay(0.2f), blink(1, 3)}));
     setLocalizedText(prizeName_, lotName(lot));
-    if (prize.goods == Goods::EveryBonus) return;
+    if (prize->goods == Goods::EveryBonus) return;
 
     engine::BitmapLabel* count = addAt(prizeNode_, makeCaption(""), area.at(0.7f, 0.25f), engine::kCenterAnchor, 10);
     count->setTag(kPrizeCountTag);
-    setMultiplier(count, prize.count);
+    setMultiplier(count, prize->count);
     scaleToHeight(count, 0.35f * area.height);
 }
 

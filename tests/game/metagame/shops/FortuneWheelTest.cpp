@@ -1,4 +1,9 @@
+#include <set>
+
 #include "core/Random.h"
+#include "core/Text.h"
+#include "metagame/shops/FortuneLots.h"
+#include "platform/Files.h"
 #include "render/FrameCache.h"
 #include "scene/Sprite.h"
 #include "support/MenusTest.h"
@@ -65,6 +70,33 @@ TEST_F(FortuneWheelTest, ItStopsWellInsideTheSectorOfThePrizeThatItGivesAndShows
         ASSERT_TRUE(shownPicture && shownPicture->getFrame());
         EXPECT_EQ(shownPicture->getFrame(), engine::frameCache::get(picture));
     }
+}
+
+TEST_F(FortuneWheelTest, ItsTablesHoldTheNameOfEachPrizeAndNoOtherPrizeText) {
+    std::set<std::string> names;
+    for (const FortuneLot& prize : LOTS_ORDER) names.insert(lotName(prize.lot));
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        const auto table = engine::files::read(engine::format("localization_strings/%s.strings", language));
+        ASSERT_TRUE(table);
+        std::set<std::string> prizeTexts;
+        for (const auto& [key, text] : parseStringTable(*table))
+            if (key.starts_with("FORTUNE_LOT_")) prizeTexts.insert(key);
+        EXPECT_EQ(prizeTexts, names);
+    }
+}
+
+// The draw gives only prizes of the table; a value that is none finds nothing, and reads nothing past the sectors.
+TEST(FortuneLots, AValueThatIsNoPrizeHasNoSectorAndNothingToGiveOrShow) {
+    for (const int value : {0, 13}) {
+        SCOPED_TRACE(value);
+        const auto lot = static_cast<eFortuneLots>(value);
+        EXPECT_EQ(lotNumberOfLot(lot), LOTS_ORDER.size());
+        EXPECT_EQ(lotOf(lot), nullptr);
+        EXPECT_EQ(lotSpriteName(lot), nullptr);
+        EXPECT_EQ(lotName(lot), nullptr);
+    }
+    for (const FortuneLot& prize : LOTS_ORDER) EXPECT_EQ(lotOf(prize.lot), &prize);
 }
 
 TEST_F(FortuneWheelTest, ItSoundsAsItStartsToTurnAndAgainAsItGives) {
