@@ -275,17 +275,15 @@ void GameMenuLayer::chooseBomb(Node* sender) {
 void GameMenuLayer::chooseAnyAvaiableBombType() {
     const eBombTypes forbidden =
         LevelController::bombTypeFromAdditionalMiserCondition(rules_->getLevelParameters().additionalCondition);
-    const auto usable = [this](eBombTypes kind) {
-        return getNodeOfBombItem(kind) && rules_->getBombsCountOfType(kind) > 0;
-    };
-    const auto* choice = std::ranges::find_if(
+    const auto usable = [this](eBombTypes kind) { return rules_->getBombsCountOfType(kind) > 0; };
+    const auto* found = std::ranges::find_if(
         bombInventoryOrder, [&](const auto& button) { return button.kind != forbidden && usable(button.kind); });
-    if (choice != std::end(bombInventoryOrder))
-        chooseBombType(choice->kind);
-    else if (usable(forbidden))
-        chooseBombType(forbidden);
-    else
-        return;
+    const eBombTypes choice = found != std::end(bombInventoryOrder) ? found->kind
+                              : usable(forbidden)                   ? forbidden
+                                                                    : eBombTypes::None;
+    if (choice == eBombTypes::None) return;
+    if (choice == eBombTypes::Super && !progress()->isBonusAvailable(eBonusTypes::SuperBomb)) return;
+    chooseBombType(choice);
     hideBombsInventory(true);
 }
 

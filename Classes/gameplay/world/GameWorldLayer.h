@@ -83,6 +83,7 @@ public:
     void stopWaitingForKeepOnControl();
     bool isTouchOnItsControl() const { return finger_.owned; }
     bool isTouchTrackingForControl() const { return finger_.waitsToBeTaken; }
+    eBombTypes getCurrentBombType() const { return currentBombType_; }
     void setCurrentBombType(eBombTypes type) { currentBombType_ = type; }
     void setLensDelegate(LensProtocol* delegate) { lensDelegate_ = delegate; }
 

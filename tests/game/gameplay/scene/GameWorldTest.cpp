@@ -449,6 +449,25 @@ TEST_F(LevelScene, ATutorialLevelLendsItsBonusesAndNeverSellsOne) {
     EXPECT_EQ(log.count("Bonuse_Use"), 0);
 }
 
+TEST_F(LevelScene, ALessonWhoseOnlyBombCostsAStarOpensWithNoneInHand) {
+    launch();
+    game.startTutorial(TutorialTables::numberOf(eTutorialsKeys::EarthquakeBonus));
+    game.wait(3);
+    GameWorldLayer* world = playtest::runningLevel()->getGameWorldLayer();
+    ASSERT_EQ(playtest::runningLevel()->getLevelController()->getLevelParameters().additionalCondition,
+              eAdditionalConditionTypes::MiserDefault);
+    EXPECT_EQ(world->getCurrentBombType(), eBombTypes::None);
+
+    game.tap(engine::format("chooseBonus#%d", toInt(eBonusTypes::Earthquake)));
+    game.wait(3);
+    const b2Vec2 beam = world->getBeamsArray().at(0)->getBody()->GetPosition();
+    game.tap(worldToScreen({beam.x, beam.y}));
+    EXPECT_EQ(stateValue("level.placed"), "0") << "a tap on a beam puts down no forbidden bomb";
+    game.tap(engine::format("selectedBombMenu#%d", toInt(eBombTypes::Default)));
+    game.tap(worldToScreen({beam.x, beam.y}));
+    EXPECT_EQ(stateValue("level.placed"), "1") << "only its own button hands it over";
+}
+
 TEST_F(LevelScene, EveryRestartCountsAsALossAndAnEvenCountMakesTheBonusesGlow) {
     start();
     progress().setUnlimitedEnergy(true);
