@@ -115,12 +115,10 @@ void WinLoseWindowLayer::initStars() {
         if (!pictures[i].empty())
             addSprite(star, pictures[i], star->getContentSize().center(), {0.5f, 0.6f})->setScale(0.8f);
 
-        for (Node* hidden : {slot.achieved.get(), slot.diamondsActive.get(), slot.scores.get()})
+        for (Node* hidden : std::initializer_list<Node*>{slot.achieved, slot.diamondsActive, slot.scores, slot.value})
             hidden->setVisible(false);
-        // What a missed star would have paid.
-        const bool stillToWin = !earned && !earnedBefore && worth > 0;
-        slot.diamondsPassive->setVisible(stillToWin);
-        slot.value->setVisible(stillToWin);
+        // A missed star shows only the grey diamond it could still pay.
+        slot.diamondsPassive->setVisible(!earned && !earnedBefore && worth > 0);
         setNumber(slot.value, earned ? 0 : worth);
         rewardCounters_[i] = {slot.value, earned ? worth : 0};
     }

@@ -95,13 +95,13 @@ TEST_F(ResultWindow, EarnedStarsFillFromTheLeftWithTheGoalsTheyStandFor) {
     }
 }
 
-TEST_F(ResultWindow, ShowsWhatEachStarPaidAndWhatAMissedOneWouldHave) {
+TEST_F(ResultWindow, ShowsWhatEachStarPaidAndAGreyDiamondForAMissedOne) {
     open(true, false, false);
     EXPECT_EQ(textOf("rewardValue1"), "3");
     EXPECT_TRUE(findNode("diamonds1Active"));
-    for (const auto& [value, passive, worth] :
-         {std::tuple{"rewardValue2", "diamonds2Passive", "5"}, {"rewardValue3", "diamonds3Passive", "7"}}) {
-        EXPECT_EQ(textOf(value), worth);
+    for (const auto& [value, passive] :
+         {std::pair{"rewardValue2", "diamonds2Passive"}, {"rewardValue3", "diamonds3Passive"}}) {
+        EXPECT_EQ(textOf(value), "hidden") << value;
         EXPECT_TRUE(findNode(passive)) << passive;
     }
     EXPECT_EQ(player().getDiamonds(), 3);
