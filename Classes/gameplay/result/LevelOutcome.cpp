@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "gameplay/tutorials/TutorialTables.h"
-#include "metagame/map/MapScene.h"
 #include "metagame/progress/GameProgress.h"
+#include "shell/BuildSettings.h"
+#include "shell/LocalizedString.h"
 #include "shell/services/SocialServices.h"
 #include "shell/services/StatisticsManager.h"
+#include "shell/services/SystemWrapper.h"
 
 namespace {
 
@@ -19,7 +21,9 @@ GameProgress* progress() {
 
 void showRateViewIfNeeded(int chapter, int level) {
     if (chapter < 0 || chapter >= kChapterCount || level != ratePromptLevels[chapter]) return;
-    MapScene::showRateView();
+    SystemWrapper::showRateAlert(LocalizedString("RATE_APP_MESSAGE"), LocalizedString("RATE_APP_CANCEL_TITLE"),
+                                 LocalizedString("RATE_APP_YES"), LocalizedString("RATE_APP_DONT_ASK"),
+                                 settings::kStorePage);
 }
 
 LevelOutcome weighStars(int stars, int starsBefore, const sReward* reward) {

@@ -28,7 +28,7 @@ public:
     static bool startFirstChapterLevelIfNeeded();
     /// The tutorial level that belongs to the chapter; `eTutorialsKeys::None` for another number.
     static eTutorialsKeys tutorialKeyOfChapterNumber(int chapter);
-    /// Asks the player to rate the game in its store.
+    /// Asks the player to rate the game in its store. Nothing calls it: the result window asks by itself.
     static void showRateView();
 
     void pushChapter(int chapter);
