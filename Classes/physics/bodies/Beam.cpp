@@ -169,6 +169,7 @@ void Beam::breakInto(const AbstractBreaker::Pieces& pieces, const sBombParameter
     if (pieces.empty()) return;
     if (!bomb) reportDestruction();
     const std::vector<sJointCreate> joints = jointsCreateMassiveFromJoints();
+    fragments_->removeAssignedJointsFromDestroingBody(getJointsArray());
     removeBodyAndSprite();
     for (const sPolygonBodyBrokeDef& piece : pieces)
         fragments_->createFragmentFromPolygonBodyDef(this, piece, bomb, joints);

@@ -3,6 +3,7 @@
 #include "render/Renderer.h"
 #include "support/WorldTest.h"
 #include "toolkit/render/ParticleSystemQuadScale.h"
+#include "toolkit/render/SpriteBatchNodeEXT.h"
 
 namespace {
 
@@ -263,6 +264,45 @@ TEST_F(Hinges, StayWithThePieceThatHoldsTheirPin) {
         for (const PolygonBody* piece : pieces)
             EXPECT_EQ(piece->getJointsArray().size(), piece->getB2Vec2Position().x < 0 ? 1u : 0u) << joint;
     }
+}
+
+/// Counts a beam's pieces, and removes the joints that a breaking beam hands it, noting them.
+class JointsWatch : public FragmentCreatingProtocol {
+public:
+    void createFragmentFromPolygonBodyDef(const PolygonBody*, const sPolygonBodyBrokeDef&, const sBombParameters*,
+                                          std::span<const sJointCreate>) override {
+        ++pieces;
+    }
+    void removeAssignedJointsFromDestroingBody(std::span<Joint* const> joints) override {
+        for (Joint* joint : joints) {
+            handed.emplace_back(joint, joint->getIsDestroyed());
+            joint->remove();
+        }
+    }
+
+    int pieces = 0;
+    /// Each joint, and whether it was already gone.
+    std::vector<std::pair<Joint*, bool>> handed;
+};
+
+TEST_F(Hinges, OfABreakingBeamAreHandedToWhatTakesItsPiecesAndRemovedThere) {
+    const int block = level.add("static_block_2x2", {3, 8});
+    start();
+    JointsWatch watch;
+    auto* batch = dynamic_cast<SpriteBatchNodeEXT*>(body(block).getSprite()->getParent());
+    const engine::Retained<Beam> arm =
+        Beam::beamWithNameAndParameters("wood_beam_1x9", &world->getWorld(), batch, &watch);
+    ASSERT_TRUE(arm);
+    arm->setB2Vec2Position({4.5f, 8});
+    arm->setActiveBody(true);
+    const engine::Retained<Joint> pin = Joint::createWithParameters(
+        "joint_revolute_360-vis", {3.2f, 8}, body(block).getBody(), arm->getBody(), &world->getWorld(), batch);
+    ASSERT_TRUE(pin);
+
+    arm->sliceBeamWithPTD({0, 0}, {0, 1});
+    ASSERT_EQ(watch.pieces, 2);
+    EXPECT_THAT(watch.handed, testing::ElementsAre(std::pair{pin.get(), false}));
+    EXPECT_TRUE(pin->getIsDestroyed());
 }
 
 TEST_F(Hinges, InARingLetTheBuildingSleepAndCrack) {
