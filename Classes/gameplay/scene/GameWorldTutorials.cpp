@@ -43,7 +43,7 @@ bool GameWorld::showTutorialIfNeededAtStart() {
         const eTutorialsKeys key = TutorialLayer::getTutorialKeyOfBonus(bonus);
         if (progress()->getPlayerParameters()->getTutorialCompletedFlag(key)) return false;
         progress()->getPlayerParameters()->increaseBonusTypeCountForValue(bonus, 1);
-        menu_->updateState();
+        menu_->updateState();  // else the gift's button reads "+", an offer to buy what the player now holds
         showLesson(key, false);
         return true;
     }
