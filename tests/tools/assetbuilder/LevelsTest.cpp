@@ -9,6 +9,8 @@ using testing::HasSubstr;
 
 Level compile(const std::string& source) {
     const Footprints footprints = {{"static_slab_12x1", {{-6, 6}, {-0.5, 0.5}}},
+                                   {"static_slab_24x1", {{-12, 12}, {-0.5, 0.5}}},
+                                   {"static_slab_3x1", {{-1.5, 1.5}, {-0.5, 0.5}}},
                                    {"interactive_bonus_box", {{-1, 1}, {-1, 1}}}};
     return compileLevel({0, 1}, source, footprints);
 }
@@ -21,6 +23,17 @@ TEST(LevelSource, PilesPiecesUpWithAGapUnderEachLayer) {
     const Point world = level.toWorld(lintel.centre, lintel.lift);
     EXPECT_NEAR(world.x, -0.5 / 3, 0.01);
     EXPECT_NEAR(world.y, 11.5 / 3 + 4 * 0.014, 1e-4);
+}
+
+TEST(LevelSource, SpreadsBeamsThatLieEndToEndButKeepsTheGroundWhole) {
+    const Level level = compile("slab 0 27\nbeam 0 12\nbeam 12 12");
+    ASSERT_EQ(level.parts.size(), 4u);
+    // A body keeps its size where its middle goes.
+    const auto edge = [&](const Part& part, double side) {
+        return level.toWorld(part, part.centre).x + side * part.width / 2 / kThirdsPerUnit;
+    };
+    EXPECT_NEAR(edge(level.parts[0], 1), edge(level.parts[1], -1), 1e-9) << "a seam in the ground";
+    EXPECT_GT(edge(level.parts[3], -1) - edge(level.parts[2], 1), 0.01) << "the beams touch";
 }
 
 TEST(LevelSource, JoinsWhatTouches) {

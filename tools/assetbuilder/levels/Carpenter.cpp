@@ -39,9 +39,12 @@ void Carpenter::slab() {
     double width = arguments_.number();
     if (width <= 0 || std::fmod(width, 3) != 0) throw std::invalid_argument("a slab's width is a multiple of 3");
     Point at = corner(place, width);
+    const double middle = at.x + width / 2;
     for (const int piece : kSlabWidths)
-        for (; width >= piece; width -= piece, at.x += piece)
+        for (; width >= piece; width -= piece, at.x += piece) {
             addStatic("static_slab_" + std::to_string(piece) + "x1", at);
+            parts_.back().slabMiddle = middle;
+        }
 }
 
 void Carpenter::block() {

@@ -77,6 +77,13 @@ Point Level::toWorld(Point point, double lift) const {
     return {(point.x - building.middle()) * kSpread / kThirdsPerUnit, (point.y + lift) / kThirdsPerUnit};
 }
 
+Point Level::toWorld(const Part& part, Point point) const {
+    if (!part.slabMiddle) return toWorld(point, part.lift);
+    // Spread, the pieces of one slab would part with a seam between them.
+    const Point middle = toWorld({*part.slabMiddle, point.y}, part.lift);
+    return {middle.x + (point.x - *part.slabMiddle) / kThirdsPerUnit, middle.y};
+}
+
 double Level::screenHeight() const {
     double height = kClosestView;
     for (const Part& part : parts) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <compare>
+#include <optional>
 #include <string>
 
 #include "assetbuilder/core/Files.h"
@@ -69,6 +70,8 @@ struct Part {
     double lift = 0;
     /// A spot that the level offers its solver, but doesn't use.
     bool spare = false;
+    /// For a piece of a slab, the middle of the whole slab, with which it moves.
+    std::optional<double> slabMiddle{};
 
     Outline outline() const;
     bool isTilted() const;
@@ -129,6 +132,8 @@ struct Level {
     std::optional<Shot> shotAt(std::size_t kind, Point point) const;
     /// In world units, with the building centred.
     Point toWorld(Point point, double lift) const;
+    /// Where a point of the part lies in the world.
+    Point toWorld(const Part& part, Point point) const;
     /// How many world units the screen must be high to show it all, clear of the interface.
     double screenHeight() const;
 };

@@ -30,7 +30,7 @@ Plist bodies(const Level& level, Role role) {
         if (part.role != role || part.spare) continue;
         const Point origin{part.centre.x + part.origin.x, part.centre.y + part.origin.y};
         Plist::Dictionary entry = {{"name", part.name},
-                                   {"position", pointText(level.toWorld(origin, part.lift))},
+                                   {"position", pointText(level.toWorld(part, origin))},
                                    {"rotation", -part.angle * 180 / std::numbers::pi},
                                    {"id", idOf(i)}};
         if (part.flipped) entry.emplace_back("flipx", "1");

@@ -5,7 +5,7 @@
 namespace assets {
 
 void planLevels(Plan& plan, const ShapeCatalog& shapes) {
-    constexpr const char* kVersion = "1";
+    constexpr const char* kVersion = "2";
     const auto footprints = std::make_shared<levels::Footprints>();
     for (const auto& [name, text] : shapes.documents()) levels::readFootprints(text, *footprints);
     std::string recipe = kVersion;
