@@ -1,5 +1,6 @@
 #include "render/TextureCache.h"
 
+#include <SDL_cpuinfo.h>
 #include <SDL_image.h>
 #include <SDL_thread.h>
 
@@ -41,11 +42,20 @@ std::optional<Image> takePrefetched(const std::string& path) {
     return image;
 }
 
+/// SDL and SDL_image set themselves up on first use, which two threads must not do at once: SDL_image its PNG reader,
+/// SDL what it knows of the processor. Read while another thread fills that in, it says there is no SSE2, and the sound
+/// converters that SDL then chooses stay missing, so that no effect of another format can be played again.
+void setUpBeforeThreads() {
+    [[maybe_unused]] static const bool ready = [] {
+        SDL_HasSSE2();
+        return IMG_Init(IMG_INIT_PNG) != 0;
+    }();
+}
+
 }  // namespace
 
 void prefetch(std::string_view file) {
-    // SDL_image sets up its PNG reader on first use, which two threads must not do at once.
-    [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
+    setUpBeforeThreads();
     std::string path = files::fullPath(file);
     if (path.empty() || texturesByPath().contains(path) || prefetchedByPath().contains(path)) return;
     auto image = std::async(std::launch::async, [path, &free = decoders()] {
