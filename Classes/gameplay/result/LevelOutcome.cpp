@@ -4,8 +4,6 @@
 
 #include "gameplay/tutorials/TutorialTables.h"
 #include "metagame/progress/GameProgress.h"
-#include "shell/BuildSettings.h"
-#include "shell/LocalizedString.h"
 #include "shell/services/SocialServices.h"
 #include "shell/services/StatisticsManager.h"
 #include "shell/services/SystemWrapper.h"
@@ -21,9 +19,7 @@ GameProgress* progress() {
 
 void showRateViewIfNeeded(int chapter, int level) {
     if (chapter < 0 || chapter >= kChapterCount || level != ratePromptLevels[chapter]) return;
-    SystemWrapper::showRateAlert(LocalizedString("RATE_APP_MESSAGE"), LocalizedString("RATE_APP_CANCEL_TITLE"),
-                                 LocalizedString("RATE_APP_YES"), LocalizedString("RATE_APP_DONT_ASK"),
-                                 settings::kStorePage);
+    SystemWrapper::showRateAlert();
 }
 
 LevelOutcome weighStars(int stars, int starsBefore, const sReward* reward) {

@@ -16,8 +16,6 @@
 #include "metagame/shops/QuickPaymentMallWindowLayer.h"
 #include "metagame/shops/UnlockLevelsWindowLayer.h"
 #include "scene/Director.h"
-#include "shell/BuildSettings.h"
-#include "shell/LocalizedString.h"
 #include "shell/PlatformParams.h"
 #include "shell/ResourcesManager.h"
 #include "shell/services/SystemWrapper.h"
@@ -305,7 +303,5 @@ void MapScene::notEnoughOfEnergyAction(WindowLayer*) {
 }
 
 void MapScene::showRateView() {
-    SystemWrapper::showRateAlert(LocalizedString("RATE_APP_MESSAGE"), LocalizedString("RATE_APP_CANCEL_TITLE"),
-                                 LocalizedString("RATE_APP_YES"), LocalizedString("RATE_APP_DONT_ASK"),
-                                 settings::kStorePage);
+    SystemWrapper::showRateAlert();
 }

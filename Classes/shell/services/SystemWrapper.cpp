@@ -4,6 +4,8 @@
 
 #include "platform/Host.h"
 #include "platform/JavaBridge.h"
+#include "shell/BuildSettings.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 
@@ -30,6 +32,11 @@ void SystemWrapper::showRateAlert(const std::string& message, const std::string&
     callActivity("showRateAlert",
                  "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                  {message, cancelTitle, yesTitle, dontAskTitle, address});
+}
+
+void SystemWrapper::showRateAlert() {
+    showRateAlert(LocalizedString("RATE_APP_MESSAGE"), LocalizedString("RATE_APP_CANCEL_TITLE"),
+                  LocalizedString("RATE_APP_YES"), LocalizedString("RATE_APP_DONT_ASK"), settings::kStorePage);
 }
 
 void SystemWrapper::removeAllLocalNotifications() {

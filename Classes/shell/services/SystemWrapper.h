@@ -10,6 +10,8 @@ public:
     static void removeLocalNotification(int id);
     static void showRateAlert(const std::string& message, const std::string& cancelTitle, const std::string& yesTitle,
                               const std::string& dontAskTitle, const std::string& address);
+    /// With the game's own question and answers, and its store page.
+    static void showRateAlert();
 
     /// Whole seconds since the epoch.
     static double absoluteTime();
