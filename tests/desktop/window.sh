@@ -8,7 +8,7 @@ patience=120  # seconds
 
 work=$(mktemp -d)
 log=$work/log
-game='' second='' server=''
+game='' second='' server='' huge=''
 export SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
 
@@ -16,7 +16,7 @@ clean_up() {
     [[ -z $game ]] || kill -KILL "$game" 2>/dev/null || true
     [[ -z $second ]] || kill -KILL "$second" 2>/dev/null || true
     [[ -z $server ]] || kill "$server"
-    rm -rf "$work"
+    rm -rf "$work" "$huge"
 }
 trap clean_up EXIT
 
@@ -108,10 +108,15 @@ ClosingTheTerminalSaves() {
     [[ -s $work/data/player_progress.db ]] || fail "nothing was saved"
 }
 
-# The second copy plays, says once that it saves nothing, and leaves the first one's files alone.
+# The second copy plays, says once that it saves nothing, and leaves the first one's files alone: it does not even
+# keep a copy of a save that holds a value no game writes, as the first one has done so.
 ASecondCopySavesNothingOverTheFirst() {
+    local save=$work/data/player_progress.db
+    mkdir "$work/data"
+    echo '{"x": "1"}' | "$build/scramble" >"$save"
     start_game
-    rm -f "$work/data/player_progress.db"
+    [[ -e $save.damaged ]] || fail "the first copy kept nothing aside"
+    cp "$save" "$work/before"
     local first=$game first_log=$log
     log=$work/second-log
     "$build/tumblestack" --size $size --lang en --data "$work/data" &>"$log" &
@@ -123,13 +128,94 @@ ASecondCopySavesNothingOverTheFirst() {
     second=''
     (($(grep -c "Progress can't be saved in $work/data: another copy of the game is using it." "$log") == 1)) ||
         fail "the second copy did not say once that it saves nothing"
-    [[ ! -e $work/data/player_progress.db ]] || fail "the second copy saved over the first"
+    cmp -s "$work/before" "$save" && [[ ! -e $save.damaged.2 ]] || fail "the second copy saved over the first"
 
     game=$first log=$first_log
     ! logged "can't be saved" || fail "the first copy was told that it saves nothing"
     kill -TERM "$game"
-    expect_clean_exit
-    [[ -s $work/data/player_progress.db ]] || fail "the first copy saved nothing"
+    await "tracking stopped"
+    wait "$game" || fail "the first copy ended with $?"
+    game=''
+    ! cmp -s "$work/before" "$save" || fail "the first copy saved nothing"
+}
+
+# to_menu_and_out [PROGRAM...]: one more start on the display there is, and a SIGTERM once the menu is up.
+to_menu_and_out() {
+    : >"$log"
+    "$@" "$build/tumblestack" --size $size --lang en --data "$work/data" &>"$log" &
+    game=$!
+    await "Menu Scene On Enter"
+    kill -TERM "$game"
+    await "tracking stopped"
+    wait "$game" || fail "the game ended with $?"
+    game=''
+}
+
+ASaveWithValuesNoGameWritesIsKeptAside() {
+    local save=$work/data/player_progress.db
+    start_display
+    mkdir "$work/data"
+    echo '{"PlayerParameters": [1, 2], "ProgressDic": "abc", "summaryStars": "3", "lastChapter": "-1", "x": "1"}' |
+        "$build/scramble" >"$save"
+    cp "$save" "$work/original"
+    to_menu_and_out
+    logged "$save holds values that no game writes, which were left out: PlayerParameters, ProgressDic, lastChapter, x; it was kept as $save.damaged" ||
+        fail "the values left out were not named"
+    cmp "$work/original" "$save.damaged" || fail "the copy kept aside is not the save"
+    ! cmp -s "$work/original" "$save" || fail "the game saved nothing of its own"
+
+    # What the game wrote is all its own, so nothing more is set aside.
+    to_menu_and_out
+    ! logged "error:" && [[ ! -e $save.damaged.2 ]] || fail "the game's own save was set aside"
+    cmp "$work/original" "$save.damaged" || fail "the copy kept aside was changed"
+}
+
+# After a gap in the numbers, and a name that is taken by a link to nowhere.
+ADamagedSaveTakesTheNumberAfterTheHighest() {
+    local save=$work/data/player_progress.db
+    start_display
+    mkdir "$work/data"
+    echo first >"$save.damaged"
+    ln -s "$work/nowhere" "$save.damaged.2"
+    echo fifth >"$save.damaged.5"
+    echo damaged >"$save"
+    to_menu_and_out
+    logged "$save is damaged and was set aside as $save.damaged.6;" || fail "the copy was not numbered 6"
+    [[ $(cat "$save.damaged.6") == damaged && -L $save.damaged.2 && $(cat "$save.damaged") == first &&
+        $(cat "$save.damaged.5") == fifth ]] || fail "a copy already kept was replaced"
+}
+
+# expect_given_up TEXT STATUS [PROGRAM...]: the game ends at start with the status, and says the text.
+expect_given_up() {
+    local status=0
+    timeout $patience "${@:3}" "$build/tumblestack" --size $size --data "$work/data" &>"$log" || status=$?
+    ((status == $2)) && logged "$1" || fail "ended with $status; wanted $2 and: $1"
+}
+
+ASaveThatCantBeReadIsSaidWithTheReason() {
+    local save=$work/data/player_progress.db
+    start_display
+    mkdir -p "$save"
+    expect_given_up "Reading error: $save: Is a directory" 3
+    rmdir "$save"
+
+    echo '{}' | "$build/scramble" >"$save"
+    chmod 000 "$save"
+    if ((EUID == 0)); then
+        chmod 755 "$work" "$work/data"  # root could read it all the same
+        expect_given_up "File error: $save: Permission denied" 1 setpriv --reuid=65534 --regid=65534 --clear-groups
+    else
+        expect_given_up "File error: $save: Permission denied" 1
+    fi
+    rm -f "$save"
+
+    # A sparse file larger than any memory; the sanitizers end a program that asks for so much before it hears no.
+    if ! grep -q "TUMBLESTACK_SANITIZE:BOOL=ON" "$build/CMakeCache.txt" && [[ -d /dev/shm ]]; then
+        huge=$(mktemp /dev/shm/huge-save.XXXXXX)
+        truncate -s 4E "$huge"
+        ln -s "$huge" "$save"
+        expect_given_up "Memory error: $save: Cannot allocate memory" 2
+    fi
 }
 
 # Each line: what is given, then what the game must say of it. A size that passes is followed by a word that does not,

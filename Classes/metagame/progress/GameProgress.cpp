@@ -39,6 +39,46 @@ bool isChapter(int chapter) {
     return chapter >= 0 && chapter < kChapterCount;
 }
 
+std::optional<double> numberOfText(const engine::Value& value) {
+    const auto number = savedNumber<double>(value);
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+/// The saver's "{%f,%f}".
+std::optional<engine::Vec2> pointOfText(const engine::Value& value) {
+    const std::string& text = value.asString();
+    const size_t comma = text.find(',');
+    if (!value.getIf<std::string>() || !text.starts_with('{') || !text.ends_with('}') || comma == std::string::npos)
+        return std::nullopt;
+    const auto x = numberOfText(text.substr(1, comma - 1));
+    const auto y = numberOfText(text.substr(comma + 1, text.size() - comma - 2));
+    if (!x || !y) return std::nullopt;
+    const engine::Vec2 point{static_cast<float>(*x), static_cast<float>(*y)};
+    return std::isfinite(point.lengthSquared()) ? std::optional(point) : std::nullopt;
+}
+
+/// Each chapter's dictionary of level texts; a chapter or a level of another kind is left out.
+engine::Dictionary readLevels(const engine::Value* saved, std::vector<std::string>& leftOut) {
+    engine::Dictionary levels;
+    if (saved && !saved->getIf<engine::Dictionary>()) leftOut.emplace_back("ProgressDic");
+    if (!saved || !saved->getIf<engine::Dictionary>()) return levels;
+    for (const auto& [chapter, entries] : *saved->getIf<engine::Dictionary>()) {
+        const std::string where = "ProgressDic/" + chapter;
+        if (!entries.getIf<engine::Dictionary>()) {
+            leftOut.push_back(where);
+            continue;
+        }
+        engine::Dictionary kept;
+        for (const auto& [level, text] : *entries.getIf<engine::Dictionary>())
+            if (text.getIf<std::string>())
+                kept.set(level, text);
+            else
+                leftOut.push_back(where + "/" + level);
+        levels.set(chapter, std::move(kept));
+    }
+    return levels;
+}
+
 }  // namespace
 
 GameProgress* GameProgress::sharedProgress() {
@@ -51,26 +91,60 @@ GameProgress* GameProgress::sharedProgress() {
 }
 
 void GameProgress::loadProgress() {
-    const auto saved = FileOperation::readDicFromFileWithProtection(kFile).value_or(engine::Dictionary{});
-    player_ = PlayerParameters::createWithDictionary(saved["PlayerParameters"].getIf<engine::Dictionary>());
-    levels_ = saved["ProgressDic"].asDictionary();
+    const engine::Dictionary dictionary =
+        FileOperation::readDicFromFileWithProtection(kFile).value_or(engine::Dictionary{});
+    // A value that no game writes, from an edited or damaged file, is left out rather than trusted, and named; the
+    // file is kept, as the next save would lose it.
+    std::vector<std::string> leftOut;
+    {
+        SavedReader saved(dictionary, "", leftOut);
+        const engine::Value* player = saved.value("PlayerParameters");
+        if (player && !player->getIf<engine::Dictionary>()) saved.leaveOut("PlayerParameters");
+        player_ =
+            PlayerParameters::createWithDictionary(player ? player->getIf<engine::Dictionary>() : nullptr, &leftOut);
+        levels_ = readLevels(saved.value("ProgressDic"), leftOut);
 
-    // A value that no game writes, from an edited or damaged file, is left out rather than trusted.
-    readSavedNumber(saved, "lastChapter", currentPlayingChapterNumber, 0, kChapterCount - 1);
-    readSavedNumber(saved, "unlockedChaptersFlags", unlockedChaptersFlags_, INT_MIN);
-    readSavedNumber(saved, "summaryStars", summaryStars_, 0, kAllStars);
-    readSavedNumber(saved, "progressLevelNumber", progressLevel_, 1, kLevelsPerChapter);
-    if (const engine::Vec2 offset = saved["lastMapOffsetPoint"].asPoint(); std::isfinite(offset.lengthSquared()))
-        lastMapOffset_ = offset;
-    lastSyncTimeStamp_ = saved["syncTimestamp"].asDouble();
-    videoOfferTimeStamps_.clear();
-    for (const engine::Value& stamp : saved["videoOfferStamsList"].asArray())
-        if (stamp.getIf<std::string>()) videoOfferTimeStamps_.push_back(stamp.asInt64());
+        saved.number("lastChapter", currentPlayingChapterNumber, 0, kChapterCount - 1);
+        saved.number("unlockedChaptersFlags", unlockedChaptersFlags_, INT_MIN);
+        saved.number("summaryStars", summaryStars_, 0, kAllStars);
+        // The map offers a level from 1 to 30, or none.
+        if (int level = progressLevel_; saved.value("progressLevelNumber")) {
+            saved.number("progressLevelNumber", level, kNoLevel, kLevelsPerChapter);
+            if (level == 0)
+                saved.leaveOut("progressLevelNumber");
+            else
+                progressLevel_ = level;
+        }
+        saved.value("progressChapterNumber");  // written for others, and never read
+        if (const engine::Value* offset = saved.value("lastMapOffsetPoint")) {
+            if (const auto point = pointOfText(*offset))
+                lastMapOffset_ = *point;
+            else
+                saved.leaveOut("lastMapOffsetPoint");
+        }
+        if (const engine::Value* stamp = saved.value("syncTimestamp")) {
+            if (const auto seconds = numberOfText(*stamp))
+                lastSyncTimeStamp_ = *seconds;
+            else
+                saved.leaveOut("syncTimestamp");
+        }
+        videoOfferTimeStamps_.clear();
+        if (const engine::Value* stamps = saved.value("videoOfferStamsList")) {
+            bool whole = stamps->getIf<engine::Array>() != nullptr;
+            for (const engine::Value& stamp : stamps->asArray()) {
+                const auto seconds = savedNumber<std::int64_t>(stamp);
+                if (seconds) videoOfferTimeStamps_.push_back(*seconds);
+                whole = whole && seconds;
+            }
+            if (!whole) saved.leaveOut("videoOfferStamsList");
+        }
 
-    unlimitedEnergy_ = saved.contains("unlimitedEnergy");
-    noAd_ = saved.contains("noAd");
-    competitionLayerHidden_ = saved.contains("competitionLayerHidden");
-    firstLaunch_ = !saved.contains("firstLaunch");
+        unlimitedEnergy_ = saved.flag("unlimitedEnergy");
+        noAd_ = saved.flag("noAd");
+        competitionLayerHidden_ = saved.flag("competitionLayerHidden");
+        firstLaunch_ = !saved.flag("firstLaunch");
+    }
+    if (!leftOut.empty()) FileOperation::keepAside(kFile, leftOut);
 }
 
 void GameProgress::saveProgress() const {

@@ -26,39 +26,43 @@ int toWholeSeconds(double seconds) {
     return static_cast<int>(std::clamp<double>(seconds, INT_MIN, INT_MAX));
 }
 
-void readCounter(const engine::Dictionary& saved, std::string_view key, GuardedCounter& counter, int lowest = 0) {
+void readCounter(SavedReader& saved, std::string_view key, GuardedCounter& counter, int lowest = 0) {
     int value = counter.get();
-    readSavedNumber(saved, key, value, lowest);
+    saved.number(key, value, lowest);
     counter.set(value);
 }
 
 }  // namespace
 
-PlayerParameters PlayerParameters::createWithDictionary(const engine::Dictionary* saved) {
+PlayerParameters PlayerParameters::createWithDictionary(const engine::Dictionary* saved,
+                                                        std::vector<std::string>* leftOut) {
     PlayerParameters player;
-    if (saved) player.parseParamsFromDictionary(*saved);
+    std::vector<std::string> unused;
+    if (saved) player.parseParamsFromDictionary(*saved, leftOut ? *leftOut : unused);
     return player;
 }
 
-void PlayerParameters::parseParamsFromDictionary(const engine::Dictionary& saved) {
+void PlayerParameters::parseParamsFromDictionary(const engine::Dictionary& dictionary,
+                                                 std::vector<std::string>& leftOut) {
+    SavedReader saved(dictionary, "PlayerParameters/", leftOut);
     // A negative count, stamp, ceiling or step can only come from an edited file; a ceiling or step of 0 would
     // divide by zero.
     readCounter(saved, "energy", energy_);
     readCounter(saved, "diamonds", diamonds_);
     readCounter(saved, "lotterySpinCount", spins_);
     for (const auto& [bonus, key] : kBonusKeys) readCounter(saved, key, bonuses_[indexOf(bonus)], kNeverOwned);
-    readSavedNumber(saved, "maxEnergy", energyCeiling_, 1);
-    readSavedNumber(saved, "energyRecoverTime", recoveryMinutes_, 1);
-    readSavedNumber(saved, "energyRecoverTimeStamp", energyRecoverTimeStamp_);
-    readSavedNumber(saved, "freeSpinRecoverTimeStamp", freeSpinTimeStamp_);
-    readSavedNumber(saved, "tutorialFlags", tutorialFlags_);
-    readSavedNumber(saved, "hintsFlags", hintFlags_);
-    readSavedNumber(saved, "tutorialSpecialLevelFlags", tutorialLevelFlags_);
-    tutorialAwardGiven_ = saved.contains("tutorialSpecialLevelAwardFlag");
-    soundEnabled_ = saved.contains("soundEnabled");
-    socialDiamondsReceived_ = saved.contains("socialDimondsWereReceived");
-    socialEnergyReceived_ = saved.contains("socialEnergyWasReceived");
-    competitionHidden_ = saved.contains("facebookHidden");
+    saved.number("maxEnergy", energyCeiling_, 1);
+    saved.number("energyRecoverTime", recoveryMinutes_, 1);
+    saved.number("energyRecoverTimeStamp", energyRecoverTimeStamp_);
+    saved.number("freeSpinRecoverTimeStamp", freeSpinTimeStamp_);
+    saved.number("tutorialFlags", tutorialFlags_);
+    saved.number("hintsFlags", hintFlags_);
+    saved.number("tutorialSpecialLevelFlags", tutorialLevelFlags_);
+    tutorialAwardGiven_ = saved.flag("tutorialSpecialLevelAwardFlag");
+    soundEnabled_ = saved.flag("soundEnabled");
+    socialDiamondsReceived_ = saved.flag("socialDimondsWereReceived");
+    socialEnergyReceived_ = saved.flag("socialEnergyWasReceived");
+    competitionHidden_ = saved.flag("facebookHidden");
 }
 
 engine::Dictionary PlayerParameters::createDictionaryWithParams() const {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/Value.h"
 #include "metagame/progress/GuardedCounter.h"
@@ -13,8 +15,10 @@ public:
     /// The count of a bonus that the player has never had.
     static constexpr int kNeverOwned = -1;
 
-    /// Without a dictionary everything has its default.
-    static PlayerParameters createWithDictionary(const engine::Dictionary* saved);
+    /// Without a dictionary everything has its default. The names of the saved values that no game writes, which are
+    /// left out, are added to `leftOut`.
+    static PlayerParameters createWithDictionary(const engine::Dictionary* saved,
+                                                 std::vector<std::string>* leftOut = nullptr);
     /// The save form: every value a text, and a flag present only while set.
     engine::Dictionary createDictionaryWithParams() const;
     engine::Dictionary descriptionDictionary() const { return createDictionaryWithParams(); }
@@ -81,7 +85,7 @@ public:
 private:
     static std::size_t indexOf(eBonusTypes bonus) { return toInt(bonus) - 1; }
 
-    void parseParamsFromDictionary(const engine::Dictionary& saved);
+    void parseParamsFromDictionary(const engine::Dictionary& dictionary, std::vector<std::string>& leftOut);
     double secondsPerEnergyUnit() const { return getEnergyRecoveryTimeStep() * 60.0; }
 
     GuardedCounter diamonds_;

@@ -68,6 +68,28 @@ TEST_F(SaveFile, EveryDamagedOneIsKeptAsideBeforeTheNextSave) {
     }
 }
 
+TEST_F(SaveFile, ADamagedOneTakesTheNumberAfterTheHighestAndReplacesNothing) {
+    namespace fs = std::filesystem;
+    const std::string path = data.path() + "test.db";
+    data.write("test.db.damaged", "first");
+    fs::create_symlink(data.path() + "nowhere", path + ".damaged.2");
+    data.write("test.db.damaged.5", "fifth");
+    for (const char* other : {"test.db.damaged.x", "test.db.damaged.07", "test.db.damaged.9.tmp", "other.db.damaged.9"})
+        data.write(other, "other");
+    for (const char* aside : {"test.db.damaged.6", "test.db.damaged.7"}) {
+        data.write("test.db", "damaged");
+        log.errors.clear();
+        EXPECT_FALSE(load());
+        EXPECT_THAT(log.errors,
+                    testing::ElementsAre(testing::EndsWith(aside + std::string("; starting from the defaults"))));
+        EXPECT_EQ(bytesOf(aside), "damaged");
+        EXPECT_FALSE(fs::exists(path));
+    }
+    EXPECT_TRUE(fs::is_symlink(path + ".damaged.2"));
+    EXPECT_EQ(bytesOf("test.db.damaged"), "first");
+    EXPECT_EQ(bytesOf("test.db.damaged.5"), "fifth");
+}
+
 TEST(JsonText, KeepsWhatJsonCanHoldAndSaysWhatItLeavesOut) {
     LogRecorder log;
     const Dictionary plain{
@@ -85,7 +107,7 @@ TEST(JsonText, KeepsWhatJsonCanHoldAndSaysWhatItLeavesOut) {
 
 TEST_F(SaveFile, OneThatCannotBeReadEndsTheProcessNamingIt) {
     std::filesystem::create_directory(data.path() + "test.db");
-    EXPECT_EXIT(load(), testing::ExitedWithCode(3), "Reading error: .*/test.db");
+    EXPECT_EXIT(load(), testing::ExitedWithCode(3), "Reading error: .*/test.db: Is a directory");
 
     // A socket is there, and nobody can open it as a file.
     std::filesystem::remove(data.path() + "test.db");
@@ -96,7 +118,7 @@ TEST_F(SaveFile, OneThatCannotBeReadEndsTheProcessNamingIt) {
     ASSERT_LT(path.size(), sizeof(address.sun_path));
     path.copy(address.sun_path, path.size());
     ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    EXPECT_EXIT(load(), testing::ExitedWithCode(1), "File error: .*/test.db");
+    EXPECT_EXIT(load(), testing::ExitedWithCode(1), "File error: .*/test.db: No such device or address");
     close(socket);
 }
 

@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "platform/Files.h"
 #include "shell/storage/FileOperation.h"
 #include "support/GameTest.h"
 
@@ -147,24 +150,71 @@ TEST_F(Progress, AFullSaveIsWrittenBackAsItWasRead) {
     EXPECT_EQ(FileOperation::readDicFromFileWithProtection("player_progress.db"), file);
 }
 
-TEST_F(Progress, UnusableSavedValuesReadAsAbsent) {
+TEST_F(Progress, UnusableSavedValuesReadAsAbsentAndTheFileIsKeptAside) {
+    const std::string folder = engine::files::writableDirectory();
     GameProgress loaded = loadFrom({
         {"PlayerParameters",
-         Dictionary{{"energy", Array{}}, {"diamonds", "-5"}, {"energyRecoverTime", "0"}, {"shields", 3}}},
+         Dictionary{{"energy", Array{}}, {"diamonds", "-5"}, {"energyRecoverTime", "0"}, {"shi0lds", "3"}}},
         {"ProgressDic", Dictionary{{"chapter_0", "text"}, {"chapter_1", Dictionary{{"level_2", Array{}}}}}},
         {"lastChapter", "6"},
+        {"progressLevelNumber", "0"},
+        {"summaryStars", "3 "},
         {"lastMapOffsetPoint", "{nan,0}"},
-        {"videoOfferStamsList", "text"},
+        {"syncTimestamp", "soon"},
+        {"videoOfferStamsList", Array{"30", "x"}},
+        {"extra", "1"},
     });
     EXPECT_EQ(loaded.currentPlayingChapterNumber, 0);
     EXPECT_EQ(loaded.getLastMapOffset(), engine::Vec2{});
     EXPECT_EQ(loaded.getStarsCountOfLevel(1, 2), -1);
+    EXPECT_EQ(loaded.getSummaryStarsCount(), 0);
+    EXPECT_EQ(loaded.getProgressLevelNumber(), GameProgress::kNoLevel);
     loaded.applyLevelProgress(0, 1, 2, 10);
     EXPECT_EQ(loaded.getStarsCountOfLevel(0, 1), 2);
 
     PlayerParameters defaults;
     defaults.setSoundEnabled(false);
     EXPECT_EQ(loaded.getPlayerParameters()->descriptionDictionary(), defaults.descriptionDictionary());
+
+    const std::string aside = folder + "player_progress.db.damaged";
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                testing::ElementsAre(testing::AllOf(
+                    testing::HasSubstr("player_progress.db holds values that no game writes, which were left out: "
+                                       "PlayerParameters/energy, PlayerParameters/diamonds, "
+                                       "PlayerParameters/energyRecoverTime, PlayerParameters/shi0lds, "
+                                       "ProgressDic/chapter_0, ProgressDic/chapter_1/level_2, lastChapter, "
+                                       "summaryStars, progressLevelNumber, lastMapOffsetPoint, syncTimestamp, "
+                                       "videoOfferStamsList, extra;"),
+                    testing::EndsWith("kept as " + aside))));
+    EXPECT_EQ(engine::files::read(aside), engine::files::read(folder + "player_progress.db"));
+
+    // What the game wrote over it reads whole, and the kept copy stays as it was.
+    const auto kept = engine::files::read(aside);
+    loaded.saveProgress();
+    savedProgress();
+    EXPECT_EQ(engine::files::read(aside), kept);
+    EXPECT_FALSE(std::filesystem::exists(aside + ".2"));
+}
+
+TEST_F(Progress, WhatAGameWritesIsTakenWhole) {
+    // A fresh player's save, and the values at the ends of what a game writes.
+    progress().saveProgress();
+    savedProgress();
+    GameProgress loaded = loadFrom({
+        {"PlayerParameters", Dictionary{{"superBombs", "-1"}, {"soundEnabled", "yes"}}},
+        {"ProgressDic", Dictionary{{"chapter_0", Dictionary{{"level_0", "0;0;f"}, {"level_30", "-1;-1;t"}}}}},
+        {"lastMapOffsetPoint", "{-1200.000000,0.000000}"},
+        {"unlockedChaptersFlags", "-1"},
+        {"summaryStars", "540"},
+        {"progressLevelNumber", "-1"},
+        {"progressChapterNumber", "5"},
+        {"lastChapter", "5"},
+        {"syncTimestamp", "0.000000"},
+        {"firstLaunch", "yes"},
+    });
+    EXPECT_EQ(loaded.getSummaryStarsCount(), 540);
+    EXPECT_EQ(loaded.getLastMapOffset(), (engine::Vec2{-1200, 0}));
+    EXPECT_FALSE(std::filesystem::exists(engine::files::writableDirectory() + "player_progress.db.damaged"));
 }
 
 TEST_F(Progress, EnergyComesBackByTheClockUpToTheCeiling) {
