@@ -147,6 +147,9 @@ private:
         } else if (keyword == "target") {
             level_.target = arguments.number();
             level_.targetIsFixed = arguments.take("fixed");
+        } else if (keyword == "view") {
+            level_.view = arguments.number();
+            level_.viewOut = arguments.option("out", 0);
         } else if (keyword == "bonus") {
             level_.bonus = lookUp(kBonuses, arguments.word());
         } else if (keyword == "solution") {

@@ -70,11 +70,15 @@ std::optional<Shot> Level::shotAt(std::size_t kind, Point point) const {
     return nearest;
 }
 
-Point Level::toWorld(Point point, double lift) const {
+double Level::buildingMiddle() const {
     Span building = parts.front().outline().across();
     for (const Part& part : parts)
         if (part.role == Role::Beam || part.role == Role::Static) building.include(part.outline().across());
-    return {(point.x - building.middle()) * kSpread / kThirdsPerUnit, (point.y + lift) / kThirdsPerUnit};
+    return building.middle();
+}
+
+Point Level::toWorld(Point point, double lift) const {
+    return {(point.x - buildingMiddle() - view) * kSpread / kThirdsPerUnit, (point.y + lift) / kThirdsPerUnit};
 }
 
 Point Level::toWorld(const Part& part, Point point) const {
@@ -85,6 +89,8 @@ Point Level::toWorld(const Part& part, Point point) const {
 }
 
 double Level::screenHeight() const {
+    // Framed about the building's own middle, so that a view resting beside it keeps the building's size.
+    const double offMiddle = view * kSpread / kThirdsPerUnit;
     double height = kClosestView;
     for (const Part& part : parts) {
         if (part.spare) continue;
@@ -93,10 +99,10 @@ double Level::screenHeight() const {
         for (const double x : {outline.across().low, outline.across().high}) {
             const Point corner = toWorld({x, outline.upwards().high}, part.lift);
             height = std::max({height, corner.y / kFreeHeight,
-                               std::abs(corner.x) / (isScenery ? kVisibleHalfWidth : kFreeHalfWidth)});
+                               std::abs(corner.x + offMiddle) / (isScenery ? kVisibleHalfWidth : kFreeHalfWidth)});
         }
     }
-    return height;
+    return height * (1 + viewOut / 100);
 }
 
 void requireRoomForAll(const Level& level) {

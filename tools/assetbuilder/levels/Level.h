@@ -119,6 +119,11 @@ struct Level {
     /// The game's bonus type that a tutorial's solution uses first, or 0.
     int bonus = 0;
     std::vector<Round> solution;
+    /// How far right of the building's middle the view rests, so that a control leaves the building in sight.
+    double view = 0;
+    /// How many per cent further out the view is than the building needs, where it is too wide to pass between the
+    /// controls.
+    double viewOut = 0;
 
     /// A body's id in the game is its index plus one.
     std::vector<Part> parts;
@@ -130,12 +135,15 @@ struct Level {
 
     /// The bomb that a point of the standing building stands for; nothing when no beam there takes one.
     std::optional<Shot> shotAt(std::size_t kind, Point point) const;
-    /// In world units, with the building centred.
+    /// In world units, with the view's resting place in the middle.
     Point toWorld(Point point, double lift) const;
     /// Where a point of the part lies in the world.
     Point toWorld(const Part& part, Point point) const;
     /// How many world units the screen must be high to show it all, clear of the interface.
     double screenHeight() const;
+
+private:
+    double buildingMiddle() const;
 };
 
 /// Throws an error that lists what overlaps or floats, by line.

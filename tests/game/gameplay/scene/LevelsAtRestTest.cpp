@@ -30,20 +30,7 @@ constexpr float kOpeningSeconds = 5;
 constexpr float kUnseenOverlap = 1;
 
 /// Levels whose content is being changed: what lies under their controls is printed, and fails nothing yet.
-const std::set<std::string> kBeingChanged{
-    "lesson 4",   "lesson 6",   "lesson 8",   "level 0-2",  "level 0-4",  "level 0-6",  "level 0-7",  "level 0-10",
-    "level 0-13", "level 0-14", "level 0-15", "level 0-18", "level 0-19", "level 0-20", "level 0-23", "level 0-25",
-    "level 0-28", "level 0-30", "level 1-1",  "level 1-3",  "level 1-5",  "level 1-7",  "level 1-11", "level 1-13",
-    "level 1-14", "level 1-16", "level 1-17", "level 1-18", "level 1-19", "level 1-22", "level 1-23", "level 1-25",
-    "level 1-27", "level 1-28", "level 1-29", "level 1-30", "level 2-3",  "level 2-8",  "level 2-12", "level 2-13",
-    "level 2-15", "level 2-17", "level 2-18", "level 2-20", "level 2-21", "level 2-24", "level 2-25", "level 2-26",
-    "level 2-27", "level 2-29", "level 2-30", "level 3-2",  "level 3-3",  "level 3-4",  "level 3-6",  "level 3-8",
-    "level 3-9",  "level 3-10", "level 3-11", "level 3-12", "level 3-13", "level 3-14", "level 3-16", "level 3-18",
-    "level 3-19", "level 3-20", "level 3-21", "level 3-22", "level 3-24", "level 3-26", "level 3-27", "level 3-28",
-    "level 3-29", "level 3-30", "level 4-2",  "level 4-4",  "level 4-6",  "level 4-7",  "level 4-9",  "level 4-10",
-    "level 4-11", "level 4-12", "level 4-13", "level 4-19", "level 4-20", "level 4-26", "level 4-27", "level 4-28",
-    "level 4-29", "level 5-3",  "level 5-4",  "level 5-7",  "level 5-8",  "level 5-11", "level 5-12", "level 5-14",
-    "level 5-17", "level 5-18", "level 5-20", "level 5-24", "level 5-26", "level 5-29", "level 5-30"};
+const std::set<std::string> kBeingChanged{"level 0-10", "level 0-14", "level 0-18", "level 1-1", "lesson 4"};
 
 /// A control that the player must see past: its layout member, and the radius of its corners as a share of its
 /// shorter side.
