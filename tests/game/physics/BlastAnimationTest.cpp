@@ -1,8 +1,11 @@
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <tuple>
 
 #include "core/Text.h"
 #include "render/FrameCache.h"
+#include "render/Renderer.h"
 #include "scene/ParticleBatchNode.h"
 #include "scene/Sprite.h"
 #include "support/WorldTest.h"
@@ -99,8 +102,22 @@ protected:
         start();
     }
 
+    /// The factors, as GL numbers them: additive is (source alpha, one), and the others lay premultiplied colours over.
     static engine::BlendFunc blendOf(Blend blend) {
-        return blend == Additive ? engine::kBlendAdditive : engine::kBlendNormal;
+        return blend == Additive ? engine::BlendFunc{GL_SRC_ALPHA, GL_ONE}
+                                 : engine::BlendFunc{GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+    }
+    /// The factors that GL blends with as it draws the batch alone, source and destination; none when nothing is drawn.
+    static std::optional<std::pair<GLint, GLint>> blendDrawn(engine::Node& batch) {
+        engine::Renderer& renderer = engine::Renderer::instance();
+        renderer.beginFrame();
+        batch.visit(renderer, batch.getParent()->nodeToWorldTransform());
+        renderer.endFrame();
+        if (renderer.getDrawCalls() == 0 || !glIsEnabled(GL_BLEND)) return std::nullopt;
+        GLint source = 0, destination = 0;
+        glGetIntegerv(GL_BLEND_SRC_RGB, &source);
+        glGetIntegerv(GL_BLEND_DST_RGB, &destination);
+        return std::pair(source, destination);
     }
     engine::ParticleBatchNode* particles(Blend blend) const {
         for (engine::ParticleBatchNode* batch : world->getChildrenOfType<engine::ParticleBatchNode>())
@@ -177,6 +194,23 @@ TEST_F(Blasts, EachKindShowsItsOwnEffectsInTheirBatches) {
         // Fire leaves start in the middle and drift; a dozen others reach far out on some axis.
         const float reached = show.kind == Fire ? 0 : show.sprites >= 12 ? 0.8f : 0.5f;
         EXPECT_GT(farthest, reached * reach) << "the leaves are bunched in the middle";
+    }
+}
+
+TEST_F(Blasts, GlBlendsEachBatchAsItsKindSays) {
+    // Colours come premultiplied, so GL adds with (one, one), which is (source alpha, one) on straight colours.
+    const std::pair<GLint, GLint> adds{GL_ONE, GL_ONE}, laysOver{GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+    for (const eBombTypes kind : {Default, Fire}) {
+        SCOPED_TRACE(testing::Message() << "bomb kind " << toInt(kind));
+        standPost();
+        place(kind, spot);
+        explode();
+        game.wait(0.25f);
+        ASSERT_TRUE(particles(Additive));
+        EXPECT_EQ(blendDrawn(*particles(Additive)), adds);
+        const Blend leaves = kind == Fire ? Additive : Normal;
+        ASSERT_TRUE(explosions(leaves));
+        EXPECT_EQ(blendDrawn(*explosions(leaves)), leaves == Additive ? adds : laysOver);
     }
 }
 
