@@ -231,20 +231,39 @@ TEST_F(LevelScene, PauseHoldsTheCollapseAndLeadsBackToTheMap) {
     EXPECT_EQ(progress().getSummaryStarsCount(), 0);
 }
 
+/// The frames that the menu's batch draws where the button stands, each as its tint leaves it.
+std::vector<std::pair<const engine::SpriteFrame*, engine::Color3>> picturesOf(const MenuBatchItem& button) {
+    std::vector<std::pair<const engine::SpriteFrame*, engine::Color3>> shown;
+    for (const engine::Node* batch : button.getParent()->getChildrenOfType<engine::SpriteBatchNode>())
+        for (const engine::Sprite* sprite : batch->getChildrenOfType<engine::Sprite>())
+            if (sprite->isVisible() && sprite->getPosition() == button.getPosition())
+                shown.emplace_back(sprite->getFrame(), sprite->getColor());
+    return shown;
+}
+
 TEST_F(LevelScene, TheExplodeButtonIsLitOnlyWhileABombWaitsOnTheBuilding) {
     start();
     const MenuBatchItem* button = playtest::runningLevel()->getGameMenu()->getExplodeButtonItem();
+    const auto showsArmed = [&](bool armed) {
+        const char* frame = armed ? "game_explode_button.png" : "game_explode_button_inactive.png";
+        return picturesOf(*button) == decltype(picturesOf(*button)){{engine::frameCache::get(frame), engine::kWhite}};
+    };
     EXPECT_FALSE(button->isEnabled()) << "at the start";
+    EXPECT_TRUE(showsArmed(false)) << "at the start";
     game.tap(worldToScreen(kLeftPost));
     EXPECT_TRUE(button->isEnabled()) << "a bomb placed";
+    EXPECT_TRUE(showsArmed(true)) << "a bomb placed";
     game.drag(worldToScreen(kLeftPost), worldToScreen(kSky), 60);
     EXPECT_FALSE(button->isEnabled()) << "the bomb taken back";
+    EXPECT_TRUE(showsArmed(false)) << "the bomb taken back";
     game.tap(worldToScreen(kLeftPost));
     game.tap("explodeButton");
     EXPECT_FALSE(button->isEnabled()) << "the bomb on its way";
+    EXPECT_TRUE(showsArmed(false)) << "the bomb on its way";
     game.wait(1);
     EXPECT_EQ(stateValue("level.placed"), "0");
     EXPECT_FALSE(button->isEnabled()) << "the bomb gone off";
+    EXPECT_TRUE(showsArmed(false)) << "the bomb gone off";
 }
 
 TEST_F(LevelScene, TheStarsStayOverThePauseWindowAndItsQuitQuestion) {
@@ -468,6 +487,30 @@ TEST_F(LevelScene, ALessonWhoseOnlyBombCostsAStarOpensWithNoneInHand) {
     EXPECT_EQ(stateValue("level.placed"), "1") << "only its own button hands it over";
 }
 
+/// The super bomb's glow turns behind its button a little right of the middle, at 1.02 of its half width from its
+/// left edge, and at 1.2 times its size. The button is measured at rest, as it stood when the glow came, for it pulses.
+void expectSuperBombGlow() {
+    const engine::Node* button = playtest::runningLevel()->getGameMenu()->getNodeOfBombItem(eBombTypes::Super);
+    const engine::Node* back = playtest::findNode("bombsInventoryBack");
+    ASSERT_TRUE(button && back);
+    std::vector<const engine::Sprite*> glows;
+    for (const engine::Sprite* sprite : back->getChildrenOfType<engine::Sprite>())
+        if (sprite->getFrame() == engine::frameCache::get("bonus_glow.png")) glows.push_back(sprite);
+    ASSERT_EQ(glows.size(), 1u);
+    const engine::Size size = button->getContentSize();
+    const float scale = playtest::findNode("bombsInventoryMenu")->getContentSize().height / size.height;
+    const Vec2 anchor = button->getAnchorPoint();
+    const Vec2 leftBottom = button->getPosition() - Vec2{anchor.x * size.width, anchor.y * size.height} * scale;
+    const engine::Node* strip = button->getParent();
+    const Vec2 from = strip->convertToWorldSpace(leftBottom);
+    const Vec2 across = strip->convertToWorldSpace(leftBottom + Vec2{size.width, size.height} * scale) - from;
+    const Vec2 glow = back->convertToWorldSpace(glows[0]->getPosition());
+    EXPECT_NEAR(glow.x, from.x + 1.02f * across.x / 2, 0.05f);
+    EXPECT_NEAR(glow.y, from.y + across.y / 2, 0.05f);
+    EXPECT_EQ(glows[0]->getAnchorPoint(), (Vec2{0.5f, 0.5f}));
+    EXPECT_FLOAT_EQ(glows[0]->getScale(), 1.2f * scale);
+}
+
 TEST_F(LevelScene, EveryRestartCountsAsALossAndAnEvenCountMakesTheBonusesGlow) {
     start();
     progress().setUnlimitedEnergy(true);
@@ -486,6 +529,7 @@ TEST_F(LevelScene, EveryRestartCountsAsALossAndAnEvenCountMakesTheBonusesGlow) {
         game.stepFrames(2);
         EXPECT_EQ(progress().getLoseCounter(), losses);
         EXPECT_EQ(glows(), losses == 2) << losses << " losses";
+        if (losses == 2) expectSuperBombGlow();
         if (losses == 3) await("window", "BundleSalesPackWindowLayer");
         game.wait(3);
     }
