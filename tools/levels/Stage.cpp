@@ -10,6 +10,7 @@
 #include "metagame/progress/GameProgress.h"
 #include "physics/bodies/Beam.h"
 #include "platform/Host.h"
+#include "playtest/ClearView.h"
 #include "playtest/SceneSearch.h"
 #include "scene/Director.h"
 #include "shell/GameApplication.h"
@@ -21,11 +22,6 @@ namespace {
 
 /// The rules judge for ten seconds at most, and offer the finish button four seconds later.
 constexpr float kVerdictSeconds = 16;
-
-// What the interface covers, in screen heights.
-constexpr float kBonusColumn = 0.15f;
-constexpr float kButtonColumn = 0.17f;
-constexpr float kStarRow = 0.14f;
 
 void start(LevelId id) {
     GameDirector* director = GameDirector::sharedDirector();
@@ -72,11 +68,14 @@ void Stage::requireClearView() const {
     for (const Beam* beam : world_->getBeamsArray()) {
         const b2AABB box = beam->getBoundingBox();
         const engine::Vec2 low = toScreen(box.lowerBound), high = toScreen(box.upperBound);
-        if (low.x < kBonusColumn * screen.height || high.x > screen.width - kButtonColumn * screen.height ||
-            high.y > (1 - kStarRow) * screen.height)
+        if (low.x < 0 || high.x > screen.width || high.y > screen.height)
             throw LineError(level_.parts[beam->getObjectID() - 1].line,
-                            beam->getSpriteFrameName() + " is not in clear view");
+                            beam->getSpriteFrameName() + " is off the screen");
     }
+    const std::vector<playtest::Covered> covered = playtest::whatLiesUnderTheControls();
+    if (!covered.empty())
+        throw LineError(level_.parts[covered.front().body->getObjectID() - 1].line,
+                        covered.front().body->getSpriteFrameName() + " is under the " + covered.front().control);
 }
 
 void Stage::placeBomb(eBombTypes kind, b2Vec2 point) {

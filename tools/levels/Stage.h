@@ -15,7 +15,7 @@ public:
 
     using Table::playHere;
 
-    /// Throws when a beam is off the screen, or under the interface.
+    /// Throws when a beam is off the screen, or a beam, bonus box or person is under a control.
     void requireClearView() const;
 
 private:
