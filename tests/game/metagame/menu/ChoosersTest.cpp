@@ -1,5 +1,8 @@
+#include <map>
+
 #include "core/Text.h"
 #include "render/FrameCache.h"
+#include "render/Renderer.h"
 #include "scene/Director.h"
 #include "support/MenusTest.h"
 #include "toolkit/menus/MenuBatchItem.h"
@@ -11,18 +14,26 @@ namespace {
 
 class ChoosersTest : public MenusTest {
 protected:
-    /// The page whose active dot is the one shown, or -1 when not exactly one is.
+    /// The page whose place in the row shows the active dot, when each place shows one dot and every other place the
+    /// inactive one; else -1.
     static int pageOfDots() {
-        const engine::Node* dots = playtest::findNode("pageControlNode");
-        int shown = -1;
-        for (const engine::Node* dot : dots->getChildrenOfType<engine::Node>()) {
-            const int tag = dot->getTag();
-            const bool active = tag < 100;
-            if (dot->isVisible() != active) continue;  // an inactive dot shown, or an active one hidden
-            if (active && shown >= 0) return -1;
-            if (active) shown = tag;
+        std::map<float, std::vector<const engine::SpriteFrame*>> shownAt;  // by place, left to right
+        for (const engine::Sprite* dot : playtest::findNode("pageControlNode")->getChildrenOfType<engine::Sprite>()) {
+            auto& shown = shownAt[dot->getPosition().x];
+            if (dot->isVisible()) shown.push_back(dot->getFrame());
         }
-        return shown;
+        int page = -1, place = 0;
+        for (const auto& [x, shown] : shownAt) {
+            if (shown.size() != 1) return -1;
+            if (shown[0] == engine::frameCache::get("page_point_active.png")) {
+                if (page >= 0) return -1;
+                page = place;
+            } else if (shown[0] != engine::frameCache::get("page_point_inactive.png")) {
+                return -1;
+            }
+            ++place;
+        }
+        return page;
     }
 
     static bool shows(const engine::Sprite& sprite, const char* frame) {
@@ -97,6 +108,43 @@ TEST_F(ChoosersTest, EachLessonCardShowsItsIconAndCaptionFlushRightAndTheDoneMar
     }
     press("pageLeft");
     EXPECT_EQ(pageOfDots(), kPages - 2);
+}
+
+/// The pixels of the frame that change when the node is hidden, as (x, y) of the screen.
+std::vector<std::pair<int, int>> pixelsDrawnBy(engine::Node& node) {
+    const auto frame = [] {
+        engine::Director::instance().draw();
+        return engine::Renderer::instance().readPixels();
+    };
+    const std::vector<engine::Color4> with = frame();
+    node.setVisible(false);
+    const std::vector<engine::Color4> without = frame();
+    node.setVisible(true);
+    const int width = static_cast<int>(engine::Director::instance().getWinSize().width);
+    std::vector<std::pair<int, int>> pixels;
+    for (std::size_t i = 0; i < with.size(); ++i)
+        if (with[i] != without[i]) pixels.emplace_back(static_cast<int>(i) % width, static_cast<int>(i) / width);
+    return pixels;
+}
+
+TEST_F(ChoosersTest, TheDoneTickIsSeenAfterTheCaptionAndCoversNoneOfIt) {
+    for (const Card& card : kCards) player().setTutorialSpecialLevelsCompletedFlag(card.key);
+    player().setTutorialSpecialLevelsCompletedAwardFlag(true);
+    press("showTutorials");
+    for (int page = 0; page < kPages; ++page) {
+        if (page > 0) press("pageRight");
+        for (const Card& card : std::span(kCards).subspan(2 * page, 2)) {
+            SCOPED_TRACE(card.title);
+            engine::Node* slot = playtest::findNode(format("tutorial#%d", toInt(card.key)))->getParent()->getParent();
+            const auto tick = pixelsDrawnBy(*slot->getChildByTag(20));
+            const auto caption = pixelsDrawnBy(*slot->getChildrenOfType<engine::Label>().at(0));
+            ASSERT_FALSE(tick.empty());
+            ASSERT_FALSE(caption.empty());
+            const int captionEnd = std::ranges::max(caption, {}, &std::pair<int, int>::first).first;
+            const int tickStart = std::ranges::min(tick, {}, &std::pair<int, int>::first).first;
+            EXPECT_GT(tickStart, captionEnd);
+        }
+    }
 }
 
 TEST_F(ChoosersTest, TheChapterChooserCountsTheStarsAndBadgesAChapterWithAllNinety) {
