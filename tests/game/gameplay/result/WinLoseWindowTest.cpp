@@ -116,20 +116,36 @@ TEST_F(ResultWindow, ShowsWhatEachStarPaidAndAGreyDiamondForAMissedOne) {
     EXPECT_EQ(player().getDiamonds(), 15);
 }
 
-TEST_F(ResultWindow, TheRewardsCountUpFrameByFrame) {
-    open(true, false, false, 1000, 0);
-    std::vector<std::string> diamonds{textOf("rewardValue1")}, score{textOf("rewardScoresValue")};
-    for (int frame = 0; frame < 240; ++frame) {
-        game.stepFrames(1);
-        if (textOf("rewardValue1") != diamonds.back()) diamonds.push_back(textOf("rewardValue1"));
-        if (textOf("rewardScoresValue") != score.back()) score.push_back(textOf("rewardScoresValue"));
+TEST_F(ResultWindow, TheRewardsCountUpFrameByFrameAndStopOnTheirTarget) {
+    struct Case {
+        int score;
+        std::vector<std::string> firstShown;  // after the 0
+        std::size_t values;                   // the 0 and the total too
+        const char* lastButOne;
+    };
+    // In steps of a twentieth, at least 1, and never past the total.
+    const Case cases[] = {
+        {1000, {"50", "100"}, 21, "950"},
+        {1235, {"61", "122"}, 22, "1220"},
+        {7, {"1", "2"}, 8, "6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        open(true, false, false, c.score, 0);
+        std::vector<std::string> diamonds{textOf("rewardValue1")}, score{textOf("rewardScoresValue")};
+        for (int frame = 0; frame < 240; ++frame) {
+            game.stepFrames(1);
+            if (textOf("rewardValue1") != diamonds.back()) diamonds.push_back(textOf("rewardValue1"));
+            if (textOf("rewardScoresValue") != score.back()) score.push_back(textOf("rewardScoresValue"));
+        }
+        if (diamonds.front() == "0") diamonds.erase(diamonds.begin());
+        if (&c == cases) EXPECT_THAT(diamonds, testing::ElementsAre("1", "2", "3")) << "only the first win pays";
+        ASSERT_EQ(score.size(), c.values);
+        EXPECT_EQ(score.front(), "0");
+        EXPECT_EQ(std::vector(score.begin() + 1, score.begin() + 3), c.firstShown);
+        EXPECT_EQ(score[score.size() - 2], c.lastButOne);
+        EXPECT_EQ(score.back(), std::to_string(c.score));
     }
-    if (diamonds.front() == "0") diamonds.erase(diamonds.begin());
-    EXPECT_THAT(diamonds, testing::ElementsAre("1", "2", "3"));
-    ASSERT_EQ(score.size(), 21u) << "in steps of a twentieth";
-    EXPECT_EQ(score.front(), "0");
-    EXPECT_EQ(score[1], "50");
-    EXPECT_EQ(score.back(), "1000");
 }
 
 TEST_F(ResultWindow, PlaysTheWinOrLoseTuneAndANoteForEachStarAsItLands) {
