@@ -168,12 +168,15 @@ TEST_F(LevelScene, WithBombsLeftThePlayerFinishesByHand) {
     EXPECT_EQ(stateValue("level.finished"), "false");
     game.tap("finishLevelButton");
     expectResult(1, 3, "StarsUnique=05_1");
+    EXPECT_EQ(stateValue("level.finished"), "false") << "the player handed the result on, not the rules";
     // The level behind the result stands still and is judged no more.
     const std::string height = stateValue("level.height");
     game.wait(12);
     EXPECT_EQ(stateValue("level.height"), height);
     EXPECT_EQ(log.count("StarsUnique=05_1"), 1);
     EXPECT_EQ(stateValue("window"), "WinLoseWindowLayer");
+    EXPECT_EQ(log.count("levelEnd("), 1) << "the result is handed on once";
+    EXPECT_EQ(log.count("WinLoseWindowLayer is Loaded"), 1);
 }
 
 TEST_F(LevelScene, ALossOffersALotAndARestartCostsEnergy) {
