@@ -36,6 +36,17 @@ TEST(LevelSource, SpreadsBeamsThatLieEndToEndButKeepsTheGroundWhole) {
     EXPECT_GT(edge(level.parts[3], -1) - edge(level.parts[2], 1), 0.01) << "the beams touch";
 }
 
+TEST(LevelSource, RestsTheViewBesideTheBuildingAtTheBuildingsOwnSize) {
+    // Wide enough that its width sets the zoom.
+    const std::string source = "storey 0 6 17 17\n";
+    const Level centred = compile(source), beside = compile(source + "view 3"), out = compile(source + "view 3 out=4");
+    const Part& post = centred.parts[0];
+    EXPECT_NEAR(beside.toWorld(post.centre, post.lift).x - centred.toWorld(post.centre, post.lift).x, -1.005, 1e-9);
+    EXPECT_GT(centred.screenHeight(), 10);
+    EXPECT_DOUBLE_EQ(beside.screenHeight(), centred.screenHeight());
+    EXPECT_DOUBLE_EQ(out.screenHeight(), centred.screenHeight() * 1.04);
+}
+
 TEST(LevelSource, JoinsWhatTouches) {
     const std::pair<const char*, std::size_t> cases[] = {
         {"slab 0 12\nweld storey 0 4 6", 2},
