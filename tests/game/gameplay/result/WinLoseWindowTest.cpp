@@ -139,7 +139,9 @@ TEST_F(ResultWindow, TheRewardsCountUpFrameByFrameAndStopOnTheirTarget) {
             if (textOf("rewardScoresValue") != score.back()) score.push_back(textOf("rewardScoresValue"));
         }
         if (diamonds.front() == "0") diamonds.erase(diamonds.begin());
-        if (&c == cases) EXPECT_THAT(diamonds, testing::ElementsAre("1", "2", "3")) << "only the first win pays";
+        if (&c == cases) {
+            EXPECT_THAT(diamonds, testing::ElementsAre("1", "2", "3")) << "only the first win pays";
+        }
         ASSERT_EQ(score.size(), c.values);
         EXPECT_EQ(score.front(), "0");
         EXPECT_EQ(std::vector(score.begin() + 1, score.begin() + 3), c.firstShown);
