@@ -1,5 +1,6 @@
 #pragma once
 
+#include <GLES2/gl2.h>
 #include <box2d/b2_world.h>
 
 #include "core/Text.h"
@@ -14,6 +15,10 @@
 #include "scene/ParticleBatchNode.h"
 #include "scene/ParticleSystem.h"
 #include "support/GameTest.h"
+
+// The world's blends by GL's own numbers for their factors, so that a test does not take the engine's word for them.
+inline constexpr engine::BlendFunc kGlAdditive{GL_SRC_ALPHA, GL_ONE};
+inline constexpr engine::BlendFunc kGlOver{GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
 
 /// A level file written in a test. Objects go to the list that their name belongs in, and are numbered from 1.
 class LevelSketch {

@@ -42,7 +42,7 @@ TEST_F(Beams, AHitIsShruggedOffCracksOrBreaksByItsStrength) {
         beam(1).operateCollision({&beam(1), {0, 0}, hit.impulse, {0, -1}});
         EXPECT_EQ(piecesOf(beam(1)).empty(), hit.frame != nullptr);
         EXPECT_EQ(rules->getScoresInGameWorld(), hit.score);
-        EXPECT_EQ(effectsTagged(17, engine::kBlendNormal),
+        EXPECT_EQ(effectsTagged(17, kGlOver),
                   std::vector<std::string>(hit.flinders, engine::format("flinders_%s.png", hit.material)));
         if (hit.sound) {
             EXPECT_THAT(

@@ -1,5 +1,3 @@
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <tuple>
 
@@ -102,11 +100,7 @@ protected:
         start();
     }
 
-    /// The factors, as GL numbers them: additive is (source alpha, one), and the others lay premultiplied colours over.
-    static engine::BlendFunc blendOf(Blend blend) {
-        return blend == Additive ? engine::BlendFunc{GL_SRC_ALPHA, GL_ONE}
-                                 : engine::BlendFunc{GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
-    }
+    static engine::BlendFunc blendOf(Blend blend) { return blend == Additive ? kGlAdditive : kGlOver; }
     /// The factors that GL blends with as it draws the batch alone, source and destination; none when nothing is drawn.
     static std::optional<std::pair<GLint, GLint>> blendDrawn(engine::Node& batch) {
         engine::Renderer& renderer = engine::Renderer::instance();

@@ -81,7 +81,7 @@ TEST_F(ScriptObjects, DecorCracksThenTumblesAndScoresOnceItIsGone) {
     start();
     hit(sofa, 25);
     EXPECT_EQ(body(sofa).getSpriteFrameName(), "decor_all_sofa_dam");
-    EXPECT_THAT(effectsTagged(21, engine::kBlendAdditive), testing::ElementsAre("destraction_smoke.png"));
+    EXPECT_THAT(effectsTagged(21, kGlAdditive), testing::ElementsAre("destraction_smoke.png"));
     EXPECT_TRUE(body(sofa).getSprite()->isFlipX()) << "it stays mirrored";
     hit(sofa, 50);
     EXPECT_EQ(rules->getScoresInGameWorld(), 0);
