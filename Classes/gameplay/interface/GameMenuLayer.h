@@ -55,6 +55,8 @@ public:
     MenuBatchItem* getExplodeButtonItem() const { return explodeButton_; }
     MenuBatchItem* getPauseButton() const { return pauseButton_; }
     MenuBatchItem* getRestartButton() const { return restartButton_; }
+    engine::NineSliceSprite* getBombsInventoryBack() const { return bombsBack_; }
+    engine::NineSliceSprite* getBonusInventoryBack() const { return bonusBack_; }
     /// Null for a kind that has no button.
     engine::Node* getNodeOfBombItem(eBombTypes kind) const { return selectedBombMenu_->getItemByTag(toInt(kind)); }
     engine::Node* getNodeOfBonusItem(eBonusTypes bonus) const { return bonusMenu_->getItemByTag(toInt(bonus)); }

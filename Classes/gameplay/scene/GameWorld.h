@@ -119,6 +119,7 @@ private:
     void showTutorialOnBombTypeChangedIfNeeded();
     void showTutorialOnBombsChangedIfNeeded();
     void removeTutorialOfTypes(int mask);
+    void keepTutorialClear(TutorialLayer& overlay) override;
     static bool isGuidedFirstLevel();
     void starPressed(int star) override;
 

@@ -1,10 +1,22 @@
 // Which tutorial overlay shows when.
 
 #include "gameplay/scene/GameWorld.h"
+
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "gameplay/interface/ConditionsLayer.h"
+#include "gameplay/interface/GameMenuLayer.h"
 #include "gameplay/tutorials/TutorialLayer.h"
 #include "gameplay/world/GameWorldLayer.h"
 #include "metagame/progress/GameProgress.h"
 #include "physics/bodies/Beam.h"
+#include "physics/objects/ScriptBody.h"
+#include "shell/PlatformParams.h"
 #include "toolkit/scrolling/ZoomScrollLayer.h"
 
 using enum eTutorialsKeys;
@@ -20,6 +32,29 @@ constexpr eTutorialsKeys kNewBombs[kChapterCount] = {PowerfulBomb, ShrapnelBomb,
 
 GameProgress* progress() {
     return GameProgress::sharedProgress();
+}
+
+engine::Rect boundsOf(std::span<const engine::Vec2> points) {
+    const auto [left, right] = std::ranges::minmax(points, {}, &engine::Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(points, {}, &engine::Vec2::y);
+    return {{left.x, bottom.y}, {right.x - left.x, top.y - bottom.y}};
+}
+
+/// The node's own rectangle, on the screen.
+engine::Rect screenRectOf(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    const engine::Vec2 corners[] = {node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
+                                    node.convertToWorldSpace({0, size.height}),
+                                    node.convertToWorldSpace({size.width, size.height})};
+    return boundsOf(corners);
+}
+
+/// What a lesson may not hide of the world: the building, its bonus boxes and people of every kind.
+bool mustShow(const Body& body) {
+    if (dynamic_cast<const Beam*>(&body)) return true;
+    const auto* object = dynamic_cast<const ScriptBody*>(&body);
+    using enum eScriptObjectType;
+    return object && std::ranges::count(std::array{BonusBox, Man, Girl, ShieldedGirl}, object->getScriptObjectType());
 }
 
 }  // namespace
@@ -78,6 +113,35 @@ bool GameWorld::showTutorialPlacingBombOnBeamNamed(const char* name) {
     spot->setPosition(world_->convertToWorldSpace(beam->getScreenPosition()));
     view_->setControlIsEnabled(false);  // the finger points at a place on the screen
     return showTutorialBombPlace(spot);
+}
+
+void GameWorld::keepTutorialClear(TutorialLayer& overlay) {
+    std::vector<engine::Rect> shown;
+    const auto screenRectOfBody = [&](const Body& body) {
+        std::vector<engine::Vec2> points{
+            world_->convertToWorldSpace(PlatformParams::convertToScreen(body.getBody()->GetPosition()))};
+        for (const b2Fixture* fixture = body.getBody()->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            if (const auto* shape = dynamic_cast<const b2PolygonShape*>(fixture->GetShape()))
+                for (int i = 0; i < shape->m_count; ++i)
+                    points.push_back(world_->convertToWorldSpace(
+                        PlatformParams::convertToScreen(body.getBody()->GetWorldPoint(shape->m_vertices[i]))));
+        return boundsOf(points);
+    };
+    for (const auto& beam : world_->getBeamsArray()) shown.push_back(screenRectOfBody(*beam));
+    for (const auto& body : world_->getOtherBodiesArray())
+        if (mustShow(*body)) shown.push_back(screenRectOfBody(*body));
+    // The level's controls, and what the overlay points at.
+    const engine::Node* controls[] = {menu_->getExplodeButtonItem(),  menu_->getPauseButton(),
+                                      menu_->getRestartButton(),      menu_->getBombsInventoryBack(),
+                                      menu_->getBonusInventoryBack(), conditions_->getFirstStar(false)->getParent(),
+                                      overlay.getTouchZoneNode()};
+    for (const engine::Node* node : controls)
+        if (node && node->isVisible()) shown.push_back(screenRectOf(*node));
+    // The bomb strip lies along the ground's front edge: the guide stands on whichever is higher.
+    float ground = world_->convertToWorldSpace(PlatformParams::convertToScreen({0, 0})).y;
+    if (const engine::Node* strip = menu_->getBombsInventoryBack(); strip && strip->isVisible())
+        ground = std::max(ground, screenRectOf(*strip).top());
+    overlay.keepClearOf(shown, ground);
 }
 
 void GameWorld::removeTutorialOfTypes(int mask) {

@@ -51,6 +51,7 @@ bool TutorialController::showTutorial(TutorialLayer* overlay, engine::Node* targ
     stage_.addChild(overlay, siblings.empty() ? 0 : std::max(siblings.back()->getZOrder(), 0));
     setShowingTutorial(overlay);
     overlay->setParentController(this);
+    keepTutorialClear(*overlay);
     return true;
 }
 

@@ -21,11 +21,13 @@ public:
 protected:
     /// Overlays become children of `stage`.
     explicit TutorialController(engine::Node& stage);
-    ~TutorialController();
+    virtual ~TutorialController();
 
     // These two let every touch through, and are shown only when no other is.
     bool showTutorialBombPlace(engine::Node* target);
     bool showTutorialBombExplode(engine::Node* target);
+    /// Lays a new overlay out clear of what the player must see, which only the scene knows.
+    virtual void keepTutorialClear(TutorialLayer& overlay) { (void)overlay; }
 
 private:
     struct Request {

@@ -1,6 +1,9 @@
 #include "gameplay/tutorials/TutorialLayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <ranges>
 
 #include "actions/Actions.h"
 #include "scene/Director.h"
@@ -9,7 +12,10 @@
 #include "shell/PlatformParams.h"
 #include "skeleton/Skeleton.h"
 #include "toolkit/windows/WindowLayer.h"
+#include "ui/NineSliceSprite.h"
+#include "ui/TtfLabel.h"
 
+using engine::Vec2;
 using namespace engine::actions;
 
 namespace {
@@ -17,6 +23,39 @@ namespace {
 constexpr int kTouchPriority = engine::kMenuTouchPriority - 1;
 constexpr int kTextBackTag = 10;
 constexpr float kSmallestFontShare = 0.7f;
+
+// Where the guide and her words may go: places tried across the screen and down it, the guide's sizes from her own
+// down, and the words' widths from the widest, in shares of the layout's.
+constexpr int kPlaces = 48;
+constexpr float kGuideScales[] = {1, 0.85f, 0.7f, 0.55f, 0.4f};
+constexpr float kWordWidths[] = {2.4f, 2, 1.7f, 1.45f, 1.25f, 1.1f, 1};
+constexpr float kScreenMargin = 0.01f;            // of the screen's height
+constexpr float kGuideRoom = 0.06f;               // of her size
+constexpr float kUpperPart = 0.4f;                // of the screen's height: where the words stand best
+constexpr const char* kTextFont = "Domkrat.ttf";  // the layouts' font for the words
+
+float overlap(const engine::Rect& a, const engine::Rect& b) {
+    const float width = std::min(a.right(), b.right()) - std::max(a.origin.x, b.origin.x);
+    const float height = std::min(a.top(), b.top()) - std::max(a.origin.y, b.origin.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+/// How much of what must show the place covers; off the screen counts as covering everything.
+float covered(const engine::Rect& place, std::span<const engine::Rect> shown) {
+    const engine::Size screen = engine::Director::instance().getWinSize();
+    const float margin = kScreenMargin * screen.height;
+    const bool onScreen = place.origin.x >= margin && place.right() <= screen.width - margin &&
+                          place.origin.y >= margin && place.top() <= screen.height - margin;
+    if (!onScreen) return std::numeric_limits<float>::infinity();
+    float area = 0;
+    for (const engine::Rect& rect : shown) area += overlap(place, rect);
+    return area;
+}
+
+/// Offsets from a start, nearest first: 0, +step, -step, +2 step, …
+float nth(int n, float step) {
+    return static_cast<float>((n + 1) / 2) * step * (n % 2 ? 1.0f : -1.0f);
+}
 
 }  // namespace
 
@@ -109,6 +148,103 @@ void TutorialLayer::setTutorialText(std::string_view text) {
     }
     textBoxNode_->setContentSize(box);
     textBoxLabel_->setPosition({1.5f * fontSize, box.height / 2});
+}
+
+void TutorialLayer::keepClearOf(std::span<const engine::Rect> shown, float ground) {
+    // The words first: the guide finds room more easily, as she may stand smaller.
+    std::vector<engine::Rect> clear(shown.begin(), shown.end());
+    clear.push_back(placeWords(shown));
+    placeGuide(clear, ground);
+}
+
+void TutorialLayer::placeGuide(std::span<const engine::Rect> shown, float ground) {
+    const auto figures = personageNode_->getChildrenOfType<engine::Skeleton>();
+    if (figures.empty()) return;
+    // With room for her arms, which move as she breathes and waves.
+    engine::Rect drawn = figures.front()->boundingBox();
+    drawn = {drawn.origin - Vec2{kGuideRoom * drawn.size.width, 0},
+             {drawn.size.width * (1 + 2 * kGuideRoom), drawn.size.height * (1 + kGuideRoom)}};
+    const Vec2 anchor{personageNode_->getAnchorPoint().x * personageNode_->getContentSize().width,
+                      personageNode_->getAnchorPoint().y * personageNode_->getContentSize().height};
+    const Vec2 onScreen = convertToWorldSpace({0, 0});  // the overlay is only moved
+    const auto rectAt = [&](Vec2 position, float scale) {
+        const Vec2 low = onScreen + position + (drawn.origin - anchor) * scale;
+        return engine::Rect{low, drawn.size * scale};
+    };
+    const Vec2 home = personageNode_->getPosition();
+    const float step = engine::Director::instance().getWinSize().width / kPlaces;
+    for (const float scale : kGuideScales) {
+        // Her feet on the ground, a point above what lies along it.
+        const float y = ground + 1 - onScreen.y - (drawn.origin.y - anchor.y) * scale;
+        for (int n = 0; n <= 2 * kPlaces; ++n) {
+            const Vec2 position{home.x + nth(n, step), y};
+            if (covered(rectAt(position, scale), shown) > 0) continue;
+            personageNode_->setPosition(position);
+            personageNode_->setScale(scale);
+            return;
+        }
+    }
+}
+
+engine::Rect TutorialLayer::placeWords(std::span<const engine::Rect> shown) {
+    const std::string text = textBoxLabel_->getString();
+    const float width = textBoxLabel_->getContentSize().width;
+    const Vec2 home = textBoxNode_->getPosition();
+    const engine::Size screen = engine::Director::instance().getWinSize();
+    const Vec2 onScreen = convertToWorldSpace({0, 0});
+    const Vec2 anchor = textBoxNode_->getAnchorPoint();
+    // Lines break between words only.
+    float longestWord = 0;
+    for (const auto word : std::views::split(std::string_view(text), ' '))
+        longestWord = std::max(longestWord, engine::TtfLabel(std::string_view(word.begin(), word.end()), kTextFont,
+                                                             textBoxLabel_->getFontSize())
+                                                .getContentSize()
+                                                .width);
+    struct Shape {
+        float width;
+        engine::Size box;
+    };
+    std::vector<Shape> shapes;
+    for (const float share : kWordWidths) {
+        const float shaped = std::max(width * share, std::ceil(longestWord));
+        if (!shapes.empty() && shapes.back().width == shaped) continue;
+        textBoxLabel_->setDimensions({shaped, 0});
+        setTutorialText(text);
+        shapes.push_back({shaped, textBoxNode_->getContentSize()});
+    }
+    // In the upper part of the screen first, and only then lower: there the widest that finds room, as high as it
+    // can, and nearest to where the layout puts it. Where every place covers something, the one that covers least.
+    const float step = screen.height / kPlaces, margin = kScreenMargin * screen.height;
+    const float homeLeft = onScreen.x + home.x - anchor.x * shapes.back().box.width;
+    std::optional<std::pair<const Shape*, engine::Rect>> best;
+    float least = std::numeric_limits<float>::infinity();
+    for (const float lowest : {kUpperPart * screen.height, 0.0f}) {
+        for (const Shape& shape : shapes) {
+            for (int down = 0; down < kPlaces && least > 0; ++down) {
+                const float bottom = screen.height - margin - static_cast<float>(down) * step - shape.box.height;
+                if (bottom < lowest) break;
+                // Against either side of the screen, then across it.
+                for (int n = -2; n <= 4 * kPlaces && least > 0; ++n) {
+                    const float left = n == -2   ? margin
+                                       : n == -1 ? screen.width - margin - shape.box.width
+                                                 : homeLeft + nth(n, screen.width / (2 * kPlaces));
+                    const engine::Rect place{{left, bottom}, shape.box};
+                    if (const float area = covered(place, shown); area < least) {
+                        least = area;
+                        best = {&shape, place};
+                    }
+                }
+            }
+            if (least == 0) break;
+        }
+        if (least == 0) break;
+    }
+    if (!best) return {};
+    textBoxLabel_->setDimensions({best->first->width, 0});
+    setTutorialText(text);
+    textBoxNode_->setPosition(best->second.origin - onScreen +
+                              Vec2{anchor.x * best->first->box.width, anchor.y * best->first->box.height});
+    return best->second;
 }
 
 void TutorialLayer::startAnimations(Node* touchZone) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/NotificationCenter.h"
 #include "gameplay/tutorials/TutorialController.h"
 #include "gameplay/tutorials/TutorialTables.h"
@@ -27,6 +29,10 @@ public:
     void removeTutorial();
     /// Takes the target, and starts tapping it.
     void startAnimations(engine::Node* touchZone);
+    engine::Node* getTouchZoneNode() const { return touchZone_; }
+    /// Moves the guide and her words to where they cover none of `shown` (rectangles on the screen), the guide
+    /// standing on the ground, at screen height `ground`. What finds no such place stays where the layout put it.
+    void keepClearOf(std::span<const engine::Rect> shown, float ground);
 
     bool onTouchBegan(const engine::Touch& touch) override;
 
@@ -47,6 +53,9 @@ private:
     void init(const Description& description, eTutorialsKeys key, const char* textKey);
     void adoptToCurrentResolution();
     void setTutorialText(std::string_view text);
+    void placeGuide(std::span<const engine::Rect> shown, float ground);
+    /// Where the words now stand, on the screen.
+    engine::Rect placeWords(std::span<const engine::Rect> shown);
     void showFingerUp();
     void showFingerDown();
     /// The ring grows back to its own size.

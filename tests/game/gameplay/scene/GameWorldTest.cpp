@@ -3,6 +3,10 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <algorithm>
+#include <array>
+#include <ranges>
+
 #include "core/NotificationCenter.h"
 #include "core/PropertyList.h"
 #include "gameplay/GameDirector.h"
@@ -15,8 +19,10 @@
 #include "render/FrameCache.h"
 #include "shell/LocalizedString.h"
 #include "shell/Notifications.h"
+#include "skeleton/Skeleton.h"
 #include "support/WorldTest.h"
 #include "toolkit/scrolling/ZoomScrollLayer.h"
+#include "ui/TtfLabel.h"
 
 using engine::Director;
 using engine::Vec2;
@@ -793,7 +799,7 @@ TEST_F(LevelScene, TheFirstLevelKeepsPauseAndRestartOffAndALossStillLeadsOn) {
     game.tap("startGame");
     await("tutorial", "PlaceBombTutorialLayer");
     // Two bombs that only take off a corner of the roof and a floor under it.
-    game.tap(worldToScreen({0.22f, 5.08f}));
+    game.tap(worldToScreen({0.72f, 5.08f}));
     await("tutorial", "ExplodeBombTutorialLayer");
     game.tap("explodeButton");
     game.wait(1);
@@ -804,7 +810,7 @@ TEST_F(LevelScene, TheFirstLevelKeepsPauseAndRestartOffAndALossStillLeadsOn) {
     }
 
     game.wait(4);
-    game.tap(worldToScreen({-0.5f, 4.22f}));
+    game.tap(worldToScreen({0, 4.22f}));
     game.tap("explodeButton");
     await("window", "WinLoseWindowLayer");
     EXPECT_EQ(progress().getStarsCountOfLevel(0, 1), 0);
@@ -906,45 +912,86 @@ protected:
         }
         return points;
     }
-    /// Neither the lesson's guide nor her words cover what she points at (a layout member, or none) or what must
-    /// fall.
+    /// Neither the lesson's guide nor her words cover what she points at (a layout member, or none), a control of
+    /// the level, a person or what must fall; and her words break between words only.
     void expectNothingHidden(const std::string& where, const std::string& target) {
         // Hidden while the first star's bubble is open.
         ASSERT_TRUE(game.waitUntil([] { return playtest::findNode("textBoxNode"); }, 10)) << where;
         game.wait(0.5f);  // the box grows
-        const engine::Node* box = playtest::findNode("textBoxNode");
-        const engine::Rect covered = screenRect(*box);
-        const engine::Rect guide = screenRect(*playtest::findNode("personageNode"));
+        const engine::Rect words = screenRect(*playtest::findNode("textBoxNode"));
+        const engine::Rect guide = guideRect();
+        expectWholeWords(where);
         if (!target.empty()) {
             for (const Vec2 point : pointsOn(*playtest::findNode(target)))
-                EXPECT_FALSE(covered.contains(point)) << where << ": " << target;
+                EXPECT_FALSE(words.contains(point) || guide.contains(point))
+                    << where << ": " << target << describe(words, guide)
+                    << engine::format(" at %.0f, %.0f", point.x, point.y);
         }
-        // What must fall: the building, its bonus boxes and the men to be caught in it.
+        for (const char* control : {"explodeButton", "pauseButton", "restartButton", "starsBatchNode",
+                                    "bombsInventoryBack", "bonusInventoryBack"}) {
+            const engine::Node* node = playtest::findNode(control);
+            if (!node) continue;
+            const engine::Rect rect = screenRect(*node);
+            EXPECT_FALSE(overlap(words, rect)) << where << ": the words over " << control << describe(words, rect);
+            EXPECT_FALSE(overlap(guide, rect)) << where << ": the guide over " << control << describe(guide, rect);
+        }
+        // What must fall, and everyone near it: the building, its bonus boxes and people of every kind.
         const GameWorldLayer& world = *playtest::runningLevel()->getGameWorldLayer();
         std::vector<const Body*> bodies(world.getBeamsArray().begin(), world.getBeamsArray().end());
         for (const auto& body : world.getOtherBodiesArray()) {
             const auto* object = dynamic_cast<const ScriptBody*>(body.get());
-            if (object && (object->getScriptObjectType() == eScriptObjectType::BonusBox ||
-                           object->getScriptObjectType() == eScriptObjectType::Man))
+            using enum eScriptObjectType;
+            if (object &&
+                std::ranges::count(std::array{BonusBox, Man, Girl, ShieldedGirl}, object->getScriptObjectType()))
                 bodies.push_back(object);
         }
         for (const Body* body : bodies) {
             const std::vector<Vec2> points = outlineOf(*body->getBody());
-            EXPECT_TRUE(std::ranges::none_of(points, [&](Vec2 point) { return covered.contains(point); }))
-                << where << ": " << body->getSpriteFrameName();
+            EXPECT_TRUE(std::ranges::none_of(points, [&](Vec2 point) { return words.contains(point); }))
+                << where << ": " << body->getSpriteFrameName() << describe(words, bounds(points));
             EXPECT_TRUE(std::ranges::none_of(points, [&](Vec2 point) { return guide.contains(point); }))
-                << where << ", the guide: " << body->getSpriteFrameName();
+                << where << ", the guide: " << body->getSpriteFrameName() << describe(guide, bounds(points));
         }
     }
-    static engine::Rect screenRect(const engine::Node& node) {
-        const std::vector<Vec2> corners = pointsOn(node);
-        const auto [left, right] = std::ranges::minmax(corners, {}, &Vec2::x);
-        const auto [bottom, top] = std::ranges::minmax(corners, {}, &Vec2::y);
+    /// Every word of the lesson fits on a line of its box.
+    static void expectWholeWords(const std::string& where) {
+        const auto& label = dynamic_cast<const engine::TtfLabel&>(*playtest::findNode("textBox"));
+        std::string text = label.getString();
+        std::ranges::replace(text, '\n', ' ');
+        for (const auto word : std::views::split(text, ' ')) {
+            const engine::TtfLabel alone(std::string_view(word.begin(), word.end()), "Domkrat.ttf",
+                                         label.getFontSize());
+            EXPECT_LE(alone.getContentSize().width, label.getContentSize().width)
+                << where << ": \"" << std::string_view(word.begin(), word.end()) << "\" breaks";
+        }
+    }
+    /// The guide as drawn, on the screen.
+    static engine::Rect guideRect() {
+        const engine::Node& holder = *playtest::findNode("personageNode");
+        const auto figures = holder.getChildrenOfType<engine::Skeleton>();
+        if (figures.empty()) return screenRect(holder);
+        const engine::Rect drawn = figures.front()->boundingBox();
+        return bounds({holder.convertToWorldSpace(drawn.origin),
+                       holder.convertToWorldSpace(drawn.origin + Vec2{drawn.size.width, drawn.size.height})});
+    }
+    static engine::Rect bounds(const std::vector<Vec2>& points) {
+        const auto [left, right] = std::ranges::minmax(points, {}, &Vec2::x);
+        const auto [bottom, top] = std::ranges::minmax(points, {}, &Vec2::y);
         return {{left.x, bottom.y}, {right.x - left.x, top.y - bottom.y}};
     }
+    static bool overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.origin.x < b.right() && b.origin.x < a.right() && a.origin.y < b.top() && b.origin.y < a.top();
+    }
+    static std::string describe(const engine::Rect& over, const engine::Rect& under) {
+        const auto text = [](const engine::Rect& rect) {
+            return engine::format("(%.0f..%.0f, %.0f..%.0f)", rect.origin.x, rect.right(), rect.origin.y, rect.top());
+        };
+        return " " + text(over) + " over " + text(under);
+    }
+    static engine::Rect screenRect(const engine::Node& node) { return bounds(pointsOn(node)); }
 };
 
-TEST_P(LessonOnScreenShape, TheLessonsGuideAndWordsHideNoBeamNorWhatTheyPointAt) {
+TEST_P(LessonOnScreenShape, TheLessonsGuideAndWordsHideNoPersonBeamBoxNorControl) {
     using enum eTutorialsKeys;
     // Every start that opens with a lesson; a lesson of its own is counted from 1, in chapter -1.
     struct Start {
@@ -1021,8 +1068,10 @@ TEST_P(LessonInLanguage, TheStarLessonNamesTheOneStarThatItLetsThrough) {
 INSTANTIATE_TEST_SUITE_P(Languages, LessonInLanguage, testing::Values("en", "ru"));
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LessonOnScreenShape,
-                         testing::Combine(testing::Values(engine::Size{1024, 768}, engine::Size{960, 640},
-                                                          engine::Size{1280, 720}, engine::Size{2400, 1080}),
+                         testing::Combine(testing::Values(engine::Size{480, 320}, engine::Size{800, 480},
+                                                          engine::Size{960, 640}, engine::Size{1024, 768},
+                                                          engine::Size{1280, 720}, engine::Size{2400, 1080},
+                                                          engine::Size{2560, 1600}),
                                           testing::Values("en", "ru")),
                          [](const auto& info) {
                              const engine::Size size = std::get<0>(info.param);

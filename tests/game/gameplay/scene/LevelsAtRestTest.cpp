@@ -1,8 +1,6 @@
 // Every level as it rests at its start, on screens of several shapes: the controls over it must leave its building,
 // its bonus boxes and its people in sight.
 
-#include <set>
-
 #include "core/Text.h"
 #include "gameplay/GameDirector.h"
 #include "gameplay/tutorials/TutorialTables.h"
@@ -17,9 +15,6 @@ namespace {
 constexpr int kLessons = -1;
 /// Longer than the opening camera run, which ends with the view at rest.
 constexpr float kOpeningSeconds = 5;
-
-/// Levels whose content is being changed: what lies under their controls is printed, and fails nothing yet.
-const std::set<std::string> kBeingChanged{"level 0-10", "level 0-14", "level 0-18", "level 1-1", "lesson 4"};
 
 /// Each beam, bonus box and person under a control, one to a line; empty when the level is in clear view.
 std::string whatLiesUnderTheControls() {
@@ -57,10 +52,7 @@ TEST_P(LevelsAtRest, LeaveTheBuildingTheBoxesAndThePeopleClearOfTheControls) {
         const std::string where =
             chapter == kLessons ? engine::format("lesson %d", number) : engine::format("level %d-%d", chapter, number);
         const std::string found = whatLiesUnderTheControls();
-        if (!kBeingChanged.contains(where))
-            EXPECT_TRUE(found.empty()) << where << ":" << found;
-        else if (!found.empty())
-            std::printf("%s, being changed:%s\n", where.c_str(), found.c_str());
+        EXPECT_TRUE(found.empty()) << where << ":" << found;
         GameDirector::sharedDirector()->backToMap();
         game.wait(0.1f);
     }

@@ -174,7 +174,7 @@ protected:
 };
 
 TEST_P(LessonOnScreen, ItsTextShrinksWithTheScreenButNoFurtherThanSevenTenths) {
-    constexpr float kLayoutFontSize = 21;
+    constexpr float kLayoutFontSize = 18;
     TutorialLayer* overlay = show(NewBombTutorialLayer::createFromCCB(PowerfulBomb));
     const auto* text = dynamic_cast<engine::TtfLabel*>(playtest::findNode("textBox"));
     ASSERT_TRUE(text);
