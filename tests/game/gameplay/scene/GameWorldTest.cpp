@@ -920,6 +920,9 @@ protected:
         game.wait(0.5f);  // the box grows
         const engine::Rect words = screenRect(*playtest::findNode("textBoxNode"));
         const engine::Rect guide = guideRect();
+        // She stands on the ground, however wide or narrow the screen.
+        EXPECT_NEAR(guide.origin.y, worldToScreen({0, 0}).y, 0.01f * Director::instance().getWinSize().height)
+            << where << ", the guide's feet";
         expectWholeWords(where);
         if (!target.empty()) {
             for (const Vec2 point : pointsOn(*playtest::findNode(target)))
