@@ -4,9 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_thread.h>
 
+#include <condition_variable>
 #include <future>
 #include <map>
-#include <semaphore>
+#include <mutex>
 
 #include "platform/Files.h"
 
@@ -16,10 +17,34 @@ namespace {
 // A few at once leave the drawing thread its core, and each thread that decodes keeps some heap of its own.
 constexpr std::ptrdiff_t kDecoders = 4;
 
+/// How many more threads may decode. Not std::counting_semaphore: ours can leave a thread asleep while a place is free
+/// (it sleeps on the count it saw before another thread took and gave back a place), and the drawing thread, waiting
+/// for that thread's picture, with it.
+class Decoders {
+public:
+    void acquire() {
+        std::unique_lock lock(mutex_);
+        placeFreed_.wait(lock, [this] { return free_ > 0; });
+        --free_;
+    }
+    void release() {
+        {
+            const std::lock_guard lock(mutex_);
+            ++free_;
+        }
+        placeFreed_.notify_one();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable placeFreed_;
+    std::ptrdiff_t free_ = kDecoders;
+};
+
 /// Left to leak, so that it outlives the threads at exit.
-std::counting_semaphore<kDecoders>& decoders() {
-    static auto* const semaphore = new std::counting_semaphore<kDecoders>(kDecoders);
-    return *semaphore;
+Decoders& decoders() {
+    static auto* const decoders = new Decoders;
+    return *decoders;
 }
 
 std::map<std::string, Retained<Texture>>& texturesByPath() {
